@@ -1,0 +1,207 @@
+// The field helpers, the date reading and the record engine on layouts of the
+// test's own (the ordering rules need record types the tests choose).
+#include "engine/cp1252.h"
+#include "engine/fields.h"
+#include "engine/session.h"
+#include "testkit/testkit.h"
+
+namespace zt {
+namespace {
+
+TEST(Cp1252Literal, ConvertsAccentsAndTheHighPunctuation) {
+  EXPECT_EQ("ção"_cp, "\xE7\xE3o");
+  EXPECT_EQ("Nº €–\u00A0"_cp, "N\xBA \x80\x96\xA0");
+  EXPECT_EQ(zg::toUtf8("\xC7\xE3o \x80"), "Ção €");
+  EXPECT_EQ(zg::fromUtf8("Ação €"), std::optional<std::string>("A\xE7\xE3o \x80"));
+  std::size_t bad = 0;
+  EXPECT_FALSE(zg::fromUtf8("ok \u4E2D", &bad));
+  EXPECT_EQ(bad, 3u);
+}
+
+TEST(FieldHelpers, FiltersAndPads) {
+  EXPECT_EQ(zg::filterAlphaChars("a\x01|b!c\x1F\x7F\xFF "), "abc\x7F\xFF ");
+  EXPECT_EQ(zg::filterDigits("R$ -1.234,56"), "123456");
+  EXPECT_EQ(zg::padRightBlanks("ab", 4), "ab  ");
+  EXPECT_EQ(zg::padRightBlanks("abcde", 4), "abcde");
+  EXPECT_EQ(zg::padRightBlanks("ab", 0), "");
+  EXPECT_EQ(zg::padLeftZeros("12", 5), "00012");
+  EXPECT_EQ(zg::padLeftZeros("123456", 5), "123456");
+  EXPECT_EQ(zg::padLeftZeros("12", 0), "");
+}
+
+TEST(FieldHelpers, WidthZeroEmptiesTheValueAndLogsNothing) {
+  zg::RecordLists lists;
+  std::string alpha = "something long", numeric = "123";
+  zg::formatAlphaField(lists, alpha, 0, "desc");
+  zg::formatNumericField(lists, numeric, 0, "desc");
+  EXPECT_EQ(alpha, "");
+  EXPECT_EQ(numeric, "");
+  EXPECT_TRUE(lists.empty());
+}
+
+TEST(FieldHelpers, EmptyNumericIsZerosLoggedWithAnEmptyRawValue) {
+  zg::RecordLists lists;
+  std::string value;
+  zg::formatNumericField(lists, value, 6, "Valor");
+  EXPECT_EQ(value, "000000");
+  EXPECT_EQ(lists.recordLog, std::vector<std::string>{"\tValor\t -> 000000"});
+  EXPECT_TRUE(lists.observations.empty());
+}
+
+// Which texts read as dates: day and month of one or two digits, a year of two
+// (1950..2049) or four, blanks around, an optional time after a blank.
+struct DateCase {
+  std::string input;
+  std::string expected;
+};
+
+TEST(ToFileDate, BrazilianShortDates) {
+  const zg::platform::RegionalSettings brazil;
+  const DateCase cases[] = {
+      {"28/08/2011", "20110828"},        {"28/08/2011 15:35", "20110828"}, {"28/08/2011 15:35:22", "20110828"},
+      {"  1/2/2012  ", "20120201"},      {"29/02/2012", "20120229"},      {"29/02/2011", ""},
+      {"31/02/2016", ""},                {"28/08/11", "20110828"},        {"1/1/49", "20490101"},
+      {"1/1/50", "19500101"},            {"28/08/011", ""},               {"28-08-2011", ""},
+      {"2011/08/28", ""},                {"28/08/2011x", ""},             {"28/08/2011 25:00", ""},
+      {"28/08/2011 xyz", ""},            {"00/01/2011", ""},              {"01/13/2011", ""},
+      {"01/01/0000", ""},                {"", ""},                        {"   ", "   "},
+      {"\t", "\t"},                      {"hoje", ""},                     {"123/08/2011", ""},
+  };
+  for (const DateCase& c : cases) {
+    std::string value = c.input;
+    zg::toFileDate(value, brazil);
+    EXPECT_EQ(value, c.expected) << '"' << c.input << '"';
+  }
+}
+
+TEST(ToFileDate, FollowsTheRegionalOrderAndSeparator) {
+  zg::platform::RegionalSettings us;
+  us.dateOrder = zg::platform::RegionalSettings::DateOrder::MonthDayYear;
+  std::string value = "8/28/2011";
+  zg::toFileDate(value, us);
+  EXPECT_EQ(value, "20110828");
+  zg::platform::RegionalSettings iso;
+  iso.dateOrder = zg::platform::RegionalSettings::DateOrder::YearMonthDay;
+  iso.dateSeparator = '-';
+  value = "2011-08-28";
+  zg::toFileDate(value, iso);
+  EXPECT_EQ(value, "20110828");
+}
+
+TEST(IsValidFileDate, Cases) {
+  EXPECT_TRUE(zg::isValidFileDate("20120229"));
+  EXPECT_TRUE(zg::isValidFileDate("20000229"));
+  EXPECT_TRUE(zg::isValidFileDate("99991231"));
+  for (const char* bad : {"20110229", "19000229", "00000000", "2011082", "", "        ", "2011 828", "20111301"})
+    EXPECT_FALSE(zg::isValidFileDate(bad)) << bad;
+}
+
+TEST(FormatPercent, PatternWithRegionalSeparators) {
+  const zg::platform::RegionalSettings brazil;
+  EXPECT_EQ(zg::formatPercent(0.0, brazil), "0,00");
+  EXPECT_EQ(zg::formatPercent(100.0 / 6.0, brazil), "16,67");
+  EXPECT_EQ(zg::formatPercent(3.125, brazil), "3,13");
+  EXPECT_EQ(zg::formatPercent(1234567.891, brazil), "1.234.567,89");
+  zg::platform::RegionalSettings us;
+  us.decimalSeparator = '.';
+  us.groupingSeparator = ',';
+  EXPECT_EQ(zg::formatPercent(1234.5, us), "1,234.50");
+}
+
+// A small record type of the test's own, written through the engine.
+bool never(std::string_view) { return false; }
+constexpr zg::FieldLayout kOneField[] = {{"Campo", zg::FieldKind::Alpha, 2}};
+constexpr zg::CheckLayout kFails[] = {{0, never, "-2   Sempre :: "}};
+
+class Engine : public LibraryTest {
+ protected:
+  int32_t write(std::string_view code, bool valid = true) {
+    const zg::RecordLayout layout{code, 10, kOneField, valid ? std::span<const zg::CheckLayout>{} : kFails};
+    const std::string_view args[] = {"x"};
+    return session_.writeRecord(layout, args);
+  }
+  bool lastHadSequenceBreak() {
+    const std::string errors = errorFile();
+    const bool found = errors.size() > seen_ && errors.find("Quebra de sequ", seen_) != std::string::npos;
+    seen_ = errors.size();
+    return found;
+  }
+  void SetUp() override {
+    LibraryTest::SetUp();
+    session_.setNoticeSink({[](const char* text, void* self) { static_cast<Engine*>(self)->notices_.emplace_back(text); }, this});
+    ASSERT_EQ(session_.start(dirText_, dirText_), 0);
+  }
+  zg::Session session_;
+  std::size_t seen_ = 0;
+};
+
+TEST_F(Engine, RecordTypeIndexAndLaterRecords) {
+  const zg::RecordTypeTable& table = session_.recordTypes();
+  EXPECT_EQ(table.index("A2"), 1);
+  EXPECT_EQ(table.index("R01"), 13);
+  EXPECT_EQ(table.index("U1"), 46);
+  EXPECT_EQ(table.index("a2"), 0);
+  EXPECT_EQ(table.index("Z9"), 0);
+  ASSERT_EQ(write("U1"), 0);
+  EXPECT_FALSE(table.hasLaterRecords(46));
+  EXPECT_FALSE(table.hasLaterRecords(47));
+  EXPECT_TRUE(table.hasLaterRecords(45));
+}
+
+TEST_F(Engine, SequenceBreakSkipsTheNextTypeAndCountsOnlyAccepted) {
+  ASSERT_EQ(write("D1"), 0);
+  ASSERT_EQ(write("A2"), 0);
+  EXPECT_FALSE(lastHadSequenceBreak()) << "A2 may follow D1, the next type";
+  ASSERT_EQ(write("D2", false), -1);
+  lastHadSequenceBreak();
+  ASSERT_EQ(write("A2"), 0);
+  EXPECT_FALSE(lastHadSequenceBreak()) << "a rejected D2 does not count";
+  ASSERT_EQ(write("D2"), 0);
+  ASSERT_EQ(write("A2"), 0);
+  EXPECT_TRUE(lastHadSequenceBreak()) << "A2 after D2 breaks the order";
+  ASSERT_EQ(write("D2"), 0);
+  EXPECT_FALSE(lastHadSequenceBreak()) << "the own type never breaks it";
+  const zg::RecordTypeRow& a2 = session_.recordTypes().row(1);
+  EXPECT_EQ(a2.okCount, 3);
+  EXPECT_EQ(a2.observationCount, 1);
+}
+
+TEST_F(Engine, AfterU1EveryTypeButB9Breaks) {
+  ASSERT_EQ(write("U1"), 0);
+  for (const char* code : {"A2", "R01", "G2", "B1", "B2"}) {
+    ASSERT_EQ(write(code), 0);
+    EXPECT_TRUE(lastHadSequenceBreak()) << code;
+  }
+  ASSERT_EQ(write("B9"), 0);
+  EXPECT_FALSE(lastHadSequenceBreak());
+  ASSERT_EQ(write("U1"), 0);
+  EXPECT_FALSE(lastHadSequenceBreak());
+}
+
+TEST_F(Engine, UnknownCodesCountInRowZeroAndPrintInTheStatistics) {
+  ASSERT_EQ(write("ZZ"), 0);
+  ASSERT_EQ(write("ZZ", false), -1);
+  session_.finish();
+  EXPECT_NE(logFile().find("Registro \t1\t0\t1\t50,00%\t2\r\n"), std::string::npos) << logFile();
+}
+
+TEST_F(Engine, SingleOccurrenceMarkRejectsTheSecondAcceptedRecord) {
+  session_.recordTypes().row(2).singleOccurrenceMark = "1";  // D1
+  ASSERT_EQ(write("D1"), 0);
+  EXPECT_EQ(write("D1"), -1);
+  EXPECT_NE(errorFile().find("\t  -1   Só deve haver 1(um) RegistroD1 no arquivo do ZELTRA :: Função RegistroD1 chamada mais de 1(uma) vez\r\n"_cp),
+            std::string::npos);
+}
+
+TEST_F(Engine, StartWithAMissingFolderKeepsTheCountersOfTheLastSession) {
+  ASSERT_EQ(write("D1"), 0);
+  session_.finish();
+  ASSERT_EQ(session_.start(zt::nativePath(dir_ / "nada"), dirText_), 0);
+  EXPECT_EQ(session_.recordTypes().row(2).okCount, 1);
+  zg::Session fresh;  // never started: no codes, everything counts in row 0
+  fresh.setNoticeSink({[](const char*, void*) {}, nullptr});
+  EXPECT_EQ(fresh.recordTypes().index("A2"), 0);
+}
+
+}  // namespace
+}  // namespace zt

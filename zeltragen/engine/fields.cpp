@@ -1,0 +1,204 @@
+#include "engine/fields.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/cp1252.h"
+
+namespace zg {
+
+bool isBlank(std::string_view text) {
+  for (const char ch : text)
+    if (static_cast<unsigned char>(ch) > 32) return false;
+  return true;
+}
+
+std::string_view trimControls(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32) text.remove_suffix(1);
+  return text;
+}
+
+std::string filterAlphaChars(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char ch : text)
+    if (isAlphaFieldChar(static_cast<unsigned char>(ch))) out += ch;
+  return out;
+}
+
+std::string filterDigits(std::string_view text) {
+  std::string out;
+  for (const char ch : text)
+    if (isDigitChar(static_cast<unsigned char>(ch))) out += ch;
+  return out;
+}
+
+std::string padRightBlanks(std::string_view text, std::size_t width) {
+  if (width == 0) return {};
+  std::string out(text);
+  if (out.size() < width) out.append(width - out.size(), ' ');
+  return out;
+}
+
+std::string padLeftZeros(std::string_view text, std::size_t width) {
+  if (width == 0) return {};
+  if (text.size() >= width) return std::string(text);
+  std::string out(width - text.size(), '0');
+  out += text;
+  return out;
+}
+
+namespace {
+
+void observeOverLength(RecordLists& lists, std::string_view description, std::size_t width, std::size_t passed) {
+  std::string note(description);
+  note += '\t';
+  note += "Quantidade de caracteres maior que o permitido - Permitido: "_w;
+  note += std::to_string(width);
+  note += "; Passados: "_w;
+  note += std::to_string(passed);
+  lists.observations.push_back(std::move(note));
+}
+
+void logField(RecordLists& lists, std::string_view description, std::string_view raw, std::string_view formatted) {
+  std::string line;
+  line.reserve(description.size() + raw.size() + formatted.size() + 6);
+  line += '\t';
+  line += description;
+  line += '\t';
+  line += raw;
+  line += " -> ";
+  line += formatted;
+  lists.recordLog.push_back(std::move(line));
+}
+
+}  // namespace
+
+void formatAlphaField(RecordLists& lists, std::string& value, std::size_t width, std::string_view description) {
+  if (width == 0) {
+    value.clear();
+    return;
+  }
+  std::string_view rest = value;
+  while (!rest.empty() && static_cast<unsigned char>(rest.front()) <= 32) rest.remove_prefix(1);
+  std::string formatted = filterAlphaChars(rest);
+  if (formatted.size() > width) observeOverLength(lists, description, width, formatted.size());
+  if (formatted.size() > width) formatted.resize(width);
+  formatted.append(width - formatted.size(), ' ');
+  logField(lists, description, value, formatted);
+  value = std::move(formatted);
+}
+
+void formatNumericField(RecordLists& lists, std::string& value, std::size_t width, std::string_view description) {
+  if (width == 0) {
+    value.clear();
+    return;
+  }
+  std::string digits = filterDigits(value);
+  if (digits.size() > width) {
+    observeOverLength(lists, description, width, digits.size());
+    digits.resize(width);  // a too long value loses its last digits
+  }
+  std::string formatted = padLeftZeros(digits, width);
+  logField(lists, description, value, formatted);
+  value = std::move(formatted);
+}
+
+bool isValidDate(int year, int month, int day) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+namespace {
+
+// Reads 1..maxDigits digits at the front of text; returns the digit count (0 when none or too many).
+std::size_t readNumber(std::string_view text, std::size_t maxDigits, int& number) {
+  std::size_t n = 0;
+  while (n < text.size() && isDigitChar(static_cast<unsigned char>(text[n]))) ++n;
+  if (n == 0 || n > maxDigits) return 0;
+  std::from_chars(text.data(), text.data() + n, number);
+  return n;
+}
+
+// "H:MM" or "H:MM:SS" (hours 0..23), the whole text.
+bool isTime(std::string_view text) {
+  int hours = 0, minutes = 0, seconds = 0;
+  std::size_t n = readNumber(text, 2, hours);
+  if (n == 0 || hours > 23 || n >= text.size() || text[n] != ':') return false;
+  text.remove_prefix(n + 1);
+  n = readNumber(text, 2, minutes);
+  if (n != 2 || minutes > 59) return false;
+  text.remove_prefix(n);
+  if (text.empty()) return true;
+  if (text[0] != ':') return false;
+  text.remove_prefix(1);
+  return readNumber(text, 2, seconds) == 2 && text.size() == 2 && seconds <= 59;
+}
+
+}  // namespace
+
+void toFileDate(std::string& value, const platform::RegionalSettings& settings) {
+  if (isBlank(value)) return;
+  std::string_view text = trimControls(value);
+  int parts[3] = {};
+  std::size_t lengths[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) {
+      if (text.empty() || text.front() != settings.dateSeparator) return value.clear();
+      text.remove_prefix(1);
+    }
+    lengths[i] = readNumber(text, 4, parts[i]);
+    if (lengths[i] == 0) return value.clear();
+    text.remove_prefix(lengths[i]);
+  }
+  if (!text.empty()) {  // a time may follow, after at least one blank
+    if (static_cast<unsigned char>(text.front()) > 32) return value.clear();
+    if (!isTime(trimControls(text))) return value.clear();
+  }
+  using Order = platform::RegionalSettings::DateOrder;
+  const int yearAt = settings.dateOrder == Order::YearMonthDay ? 0 : 2;
+  const int monthAt = settings.dateOrder == Order::MonthDayYear ? 0 : 1;
+  const int dayAt = settings.dateOrder == Order::DayMonthYear ? 0 : settings.dateOrder == Order::MonthDayYear ? 1 : 2;
+  if (lengths[dayAt] > 2 || lengths[monthAt] > 2 || (lengths[yearAt] != 2 && lengths[yearAt] != 4))
+    return value.clear();
+  int year = parts[yearAt];
+  if (lengths[yearAt] == 2) year += year < 50 ? 2000 : 1900;  // two-digit years: 1950..2049
+  const int month = parts[monthAt], day = parts[dayAt];
+  if (!isValidDate(year, month, day)) return value.clear();
+  char out[9];
+  std::snprintf(out, sizeof out, "%04d%02d%02d", year, month, day);
+  value.assign(out, 8);
+}
+
+bool isValidFileDate(std::string_view value) {
+  if (isBlank(value) || value.size() < 8) return false;
+  for (std::size_t i = 0; i < 8; ++i)
+    if (!isDigitChar(static_cast<unsigned char>(value[i]))) return false;
+  auto number = [&](std::size_t at, std::size_t n) {
+    int v = 0;
+    for (std::size_t i = at; i < at + n; ++i) v = v * 10 + (value[i] - '0');
+    return v;
+  };
+  return isValidDate(number(0, 4), number(4, 2), number(6, 2));
+}
+
+std::string formatPercent(double value, const platform::RegionalSettings& settings) {
+  const long long hundredths = std::llround(value * 100.0);
+  const std::string whole = std::to_string(hundredths / 100);
+  std::string out;
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0 && settings.groupingSeparator != '\0') out += settings.groupingSeparator;
+    out += whole[i];
+  }
+  const long long cents = hundredths % 100;
+  out += settings.decimalSeparator;
+  out += static_cast<char>('0' + cents / 10);
+  out += static_cast<char>('0' + cents % 10);
+  return out;
+}
+
+}  // namespace zg

@@ -1,0 +1,52 @@
+// Field formatting: the fixed-width alphanumeric and numeric fields of a
+// register-file line, dates, and the character filters the validators share.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace zg {
+
+// The three line lists of the record being written.
+struct RecordLists {
+  std::vector<std::string> recordLog;     // " REGISTRO xx" and one line per formatted field
+  std::vector<std::string> observations;  // warnings: over-long values, sequence breaks, session notices
+  std::vector<std::string> errors;        // any entry rejects the record
+  bool empty() const { return recordLog.empty() && observations.empty() && errors.empty(); }
+  void clear() {
+    recordLog.clear();
+    observations.clear();
+    errors.clear();
+  }
+};
+
+// Alphanumeric fields drop the control characters 0..31, "!" and "|".
+constexpr bool isAlphaFieldChar(unsigned char ch) { return ch >= 32 && ch != '!' && ch != '|'; }
+constexpr bool isDigitChar(unsigned char ch) { return ch >= '0' && ch <= '9'; }
+// Blank: empty, or only characters 0..32.
+bool isBlank(std::string_view text);
+std::string_view trimControls(std::string_view text);  // drops characters 0..32 at both ends
+
+std::string filterAlphaChars(std::string_view text);
+std::string filterDigits(std::string_view text);
+std::string padRightBlanks(std::string_view text, std::size_t width);
+std::string padLeftZeros(std::string_view text, std::size_t width);
+
+// Formats the value in place to the field's width and adds its log line (and
+// an over-length observation) to the lists. Width 0 empties the value silently.
+void formatAlphaField(RecordLists& lists, std::string& value, std::size_t width, std::string_view description);
+void formatNumericField(RecordLists& lists, std::string& value, std::size_t width, std::string_view description);
+
+// Converts a regional short date (optionally followed by a time) to YYYYMMDD;
+// an unreadable date becomes empty, a blank value stays as it is.
+void toFileDate(std::string& value, const platform::RegionalSettings& settings);
+bool isValidFileDate(std::string_view value);
+bool isValidDate(int year, int month, int day);
+
+// "###,##0.00" with the regional separators.
+std::string formatPercent(double value, const platform::RegionalSettings& settings);
+
+}  // namespace zg

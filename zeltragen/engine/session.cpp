@@ -1,0 +1,224 @@
+#include "engine/session.h"
+
+#include <cmath>
+
+#include "engine/cp1252.h"
+
+namespace zg {
+
+namespace {
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kSequenceBreak = "\tQuebra de sequência conforme Lógica de Ordenação Inter-Registros."_w;
+
+void appendLine(std::string& block, std::string_view line) {
+  block += line;
+  block += kCrLf;
+}
+
+// " REGISTRO xx" and the field lines, then the error and observation sections that apply.
+void appendAccount(std::string& block, const RecordLists& lists, bool withErrors) {
+  appendLine(block, "");
+  for (const std::string& line : lists.recordLog) appendLine(block, line);
+  if (withErrors && !lists.errors.empty()) {
+    appendLine(block, "");
+    appendLine(block, "\tErro(s) do Registro:");
+    for (const std::string& error : lists.errors) {
+      block += "\t  ";
+      appendLine(block, error);
+    }
+  }
+  if (!lists.observations.empty()) {
+    appendLine(block, "");
+    appendLine(block, "\tObservação do Registro:"_w);
+    for (const std::string& note : lists.observations) {
+      block += "\t  ";
+      appendLine(block, note);
+    }
+  }
+}
+}  // namespace
+
+Session& processSession() {
+  static Session session;
+  return session;
+}
+
+void Session::notify(std::string_view text) const {
+  if (notices_.function != nullptr) {
+    const std::string copy(text);  // the callback gets a NUL-terminated text
+    notices_.function(copy.c_str(), notices_.context);
+  } else {
+    platform::showNotice(text);
+  }
+}
+
+void Session::append(const std::string& path, std::string_view bytes) const {
+  if (!platform::appendToFile(path, bytes)) {
+    std::string message(std::string("Erro ao tentar escrever no arquivo ") + path);
+    notify(message);
+  }
+}
+
+bool Session::isOpen() {
+  if (!open_) notify("-0   Função Inicia_ZELTRA não foi chamada antes de chamar uma função de registro"_w);
+  return open_;
+}
+
+std::int32_t Session::start(std::string_view outputDirectory, std::string_view inputDirectory) {
+  if (open_) return -1;
+  open_ = true;
+  lists_.clear();
+  regional_ = platform::regionalSettings();
+  registerPath_ = platform::joinPath(outputDirectory, "ZELTRA.txt");
+  errorPath_ = platform::joinPath(outputDirectory, "erro.txt");
+  logPath_ = platform::joinPath(outputDirectory, "log.txt");
+  const std::string separator = platform::joinPath("", "");
+  if (!platform::directoryExists(outputDirectory)) {
+    notify(std::string("Erro. Diretório de saída informado inexistente. "_w) + std::string(outputDirectory) + separator);
+    return 0;
+  }
+  if (!platform::directoryExists(inputDirectory)) {
+    notify(std::string("Erro. Diretório de entrada informado inexistente. "_w) + std::string(inputDirectory) + separator);
+    return 0;
+  }
+  struct Replaced {
+    const std::string& path;
+    std::string_view notice;
+  };
+  const Replaced files[] = {
+      {registerPath_, "\tO arquivo de ZELTRA previamente existente foi substituído pelo novo arquivo gerado."_w},
+      {errorPath_, "\tO arquivo de ERRO previamente existente foi substituído pelo novo arquivo gerado."_w},
+      {logPath_, "\tO arquivo de LOG previamente existente foi substituído pelo novo arquivo gerado."_w},
+  };
+  for (const Replaced& file : files) {
+    if (platform::fileExists(file.path)) {
+      platform::removeFile(file.path);
+      lists_.observations.emplace_back(file.notice);
+    }
+  }
+  if (!lists_.observations.empty()) flushRecordLog();
+  table_.reset();
+  return 0;
+}
+
+void Session::finish() {
+  if (!open_) return;
+  writeStatistics();
+  lists_.clear();
+  open_ = false;
+}
+
+void Session::trata(std::string_view line) {
+  if (!isOpen()) return;
+  block_.clear();
+  appendLine(block_, line);
+  append(registerPath_, block_);
+  if (!lists_.observations.empty()) {
+    block_.clear();
+    appendAccount(block_, lists_, false);
+    append(errorPath_, block_);
+  }
+  lists_.clear();
+}
+
+void Session::flushRecordLog() {
+  if (!isOpen()) return;
+  if (!lists_.errors.empty() || !lists_.observations.empty()) {
+    block_.clear();
+    appendAccount(block_, lists_, true);
+    append(errorPath_, block_);
+  }
+  lists_.clear();
+}
+
+void Session::writeStatistics() {
+  if (!isOpen()) return;
+  block_.clear();
+  const std::string hyphens(53, '-');
+  appendLine(block_, "Estastísticas dos Registros:"_w);
+  appendLine(block_, "");
+  appendLine(block_, "REGISTROS\tOK\tOBS\tERROS\t%ERRO\tTOTAL");
+  appendLine(block_, hyphens);
+  long long ok = 0, observed = 0, errors = 0;
+  for (int i = 0; i < RecordTypeTable::kRows; ++i) {
+    const RecordTypeRow& row = table_.row(i);
+    if (row.okCount <= 0 && row.errorCount <= 0 && row.observationCount <= 0) continue;
+    ok += row.okCount;
+    observed += row.observationCount;
+    errors += row.errorCount;
+    const long long total = static_cast<long long>(row.okCount) + row.errorCount;
+    const double percent = total == 0 ? 0.0 : static_cast<double>(row.errorCount) / static_cast<double>(total) * 100.0;
+    appendLine(block_, "Registro " + row.code + '\t' + std::to_string(row.okCount) + '\t' +
+                           std::to_string(row.observationCount) + '\t' + std::to_string(row.errorCount) + '\t' +
+                           formatPercent(percent, regional_) + "%\t" + std::to_string(total));
+  }
+  appendLine(block_, hyphens);
+  const long long total = ok + errors;
+  double percent = total == 0 ? 0.0 : static_cast<double>(errors) * 100.0 / static_cast<double>(total);
+  percent = std::round(percent * 10000.0) / 10000.0;
+  appendLine(block_, "Total\t\t" + std::to_string(ok) + '\t' + std::to_string(observed) + '\t' + std::to_string(errors) +
+                         '\t' + formatPercent(percent, regional_) + "%\t" + std::to_string(total));
+  append(logPath_, block_);
+  lists_.clear();
+}
+
+std::int32_t Session::writeRecord(const RecordLayout& layout, std::span<const std::string_view> arguments) {
+  if (!isOpen()) return -1;
+  std::string header(" REGISTRO ");
+  header += layout.code;
+  lists_.recordLog.push_back(std::move(header));
+
+  const std::size_t fieldCount = layout.fields.size();
+  const std::size_t argumentCount = layout.argumentCount();
+  if (values_.size() < fieldCount) values_.resize(fieldCount);
+  for (std::size_t i = 0; i < fieldCount; ++i) {
+    std::string& value = values_[i];
+    if (i < argumentCount) value.assign(i < arguments.size() ? arguments[i] : std::string_view{});
+    else value = std::to_string(table_.acceptedCount(layout.countedCodes[i - argumentCount]));
+    const FieldLayout& field = layout.fields[i];
+    const std::string description =
+        padRightBlanks(field.description, field.descriptionWidth ? field.descriptionWidth : layout.descriptionWidth);
+    switch (field.kind) {
+      case FieldKind::Alpha: formatAlphaField(lists_, value, field.width, description); break;
+      case FieldKind::Numeric: formatNumericField(lists_, value, field.width, description); break;
+      case FieldKind::Date:
+        toFileDate(value, regional_);
+        formatNumericField(lists_, value, 8, description);
+        break;
+    }
+  }
+
+  const int row = table_.index(layout.code);
+  if (table_.hasLaterRecords(row + 1)) lists_.observations.emplace_back(kSequenceBreak);
+  if (layout.singleOccurrenceTest && table_.row(row).singleOccurrenceMark == "1" && table_.row(row).okCount > 0) {
+    const std::string writer = "Registro" + std::string(layout.code);
+    std::string error("-1   Só deve haver 1(um) "_w);
+    error += writer;
+    error += " no arquivo do ZELTRA :: Função "_w;
+    error += writer;
+    error += " chamada mais de 1(uma) vez"_w;
+    lists_.errors.push_back(std::move(error));
+  }
+  for (const CheckLayout& check : layout.checks) {
+    const std::string& value = values_[check.field];
+    if (check.valid(value)) continue;
+    std::string error(check.message);
+    if (check.appendValue) error += value;
+    lists_.errors.push_back(std::move(error));
+  }
+
+  RecordTypeRow& counters = table_.row(row);
+  if (!lists_.observations.empty()) ++counters.observationCount;
+  if (lists_.errors.empty()) {
+    std::string line(layout.code);
+    for (std::size_t i = 0; i < fieldCount; ++i) line += values_[i];
+    trata(line);
+    ++counters.okCount;
+    return 0;
+  }
+  flushRecordLog();
+  ++counters.errorCount;
+  return -1;
+}
+
+}  // namespace zg
