@@ -59,9 +59,15 @@ ZELTRA_API int32_t ZELTRA_CALL Info_Versao(void);
 /* Extensions */
 ZELTRA_API void ZELTRA_CALL DefineAviso_ZELTRA(ZeltraAviso_t aviso, void* contexto);
 
-/* Record writers */
+/* Record writers: block A */
 ZELTRA_API int32_t ZELTRA_CALL RegistroA2(ZeltraTexto_t dataMovimento, ZeltraTexto_t meioPagamento,
                                           ZeltraTexto_t codigoTipoDocumento, ZeltraTexto_t valor);
+
+/* Record writers: headers and trailers of every block; details of blocks D, E, P and N */
+
+/* Record writers: block R; details of blocks C, B, T, F, M, L and G */
+
+/* Validators of identifiers and code files */
 
 /* Validators of coded fields */
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vCOD_TIPO_DOC(ZeltraTexto_t valor);

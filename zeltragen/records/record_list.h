@@ -4,4 +4,14 @@
 #pragma once
 
 #define ZG_RECORD_WRITERS(X) \
-  X(A2, 4)
+  ZG_RECORDS_BLOCK_A(X)      \
+  ZG_RECORDS_GENERAL(X)      \
+  ZG_RECORDS_R_AND_SEGMENTS(X)
+
+#define ZG_RECORDS_BLOCK_A(X) X(A2, 4)
+
+// Headers and trailers of every block; details of blocks D, E, P and N.
+#define ZG_RECORDS_GENERAL(X)
+
+// Block R; details of blocks C, B, T, F, M, L and G.
+#define ZG_RECORDS_R_AND_SEGMENTS(X)
