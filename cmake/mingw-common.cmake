@@ -1,5 +1,7 @@
-set(CMAKE_C_COMPILER ${ZELTRA_MINGW_TRIPLE}-gcc)
-set(CMAKE_CXX_COMPILER ${ZELTRA_MINGW_TRIPLE}-g++)
+# The posix thread model: std::mutex and std::thread exist (GoogleTest needs them);
+# winpthread is linked statically like the C++ runtime.
+set(CMAKE_C_COMPILER ${ZELTRA_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${ZELTRA_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${ZELTRA_MINGW_TRIPLE}-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/${ZELTRA_MINGW_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
@@ -8,4 +10,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(ZELTRA_OBJDUMP ${ZELTRA_MINGW_TRIPLE}-objdump)
 # ctest runs the Windows test programs through this wrapper (Wine, our own prefix).
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)
+# (the tests run under Wine through scripts/wine-run; the top CMakeLists sets it as the emulator)

@@ -1,11 +1,79 @@
 // The exported validators.
+#include "engine/session.h"
 #include "exports/exports.h"
+#include "validators/code_files.h"
 #include "validators/code_validators.h"
+#include "validators/identifiers.h"
 
-#define ZG_EXPORT_CODE_VALIDATOR(name, key, test, codes, low, high)                   \
-  extern "C" ZELTRA_API ZeltraBool_t ZELTRA_CALL name(ZeltraTexto_t valor) {           \
-    return zg::guarded<ZeltraBool_t>(0, [&] {                                          \
-      return static_cast<ZeltraBool_t>(zg::checkCode(zg::CodeValidatorId::name, zg::argument(valor))); \
-    });                                                                                \
+using zg::argument;
+
+namespace {
+
+// A validator's answer; any failure inside it is an invalid value.
+template <typename Check>
+ZeltraBool_t answer(Check&& check) noexcept {
+  return zg::guarded<ZeltraBool_t>(0, [&] { return static_cast<ZeltraBool_t>(check() ? 1 : 0); });
+}
+
+// The code-file validators pass the session gate (its "-0" notice) first.
+ZeltraBool_t codeFileAnswer(zg::CodeTable table, ZeltraTexto_t valor) noexcept {
+  return answer([&] {
+    return zg::processSession().isOpen() && zg::isCodeInTable(zg::processCodeTablePaths(), table, argument(valor));
+  });
+}
+
+}  // namespace
+
+extern "C" {
+
+ZELTRA_API ZeltraBool_t ZELTRA_CALL vCNPJ(ZeltraTexto_t valor) {
+  return answer([&] { return zg::isValidCnpj(argument(valor)); });
+}
+
+ZELTRA_API ZeltraBool_t ZELTRA_CALL vCPF(ZeltraTexto_t valor) {
+  return answer([&] { return zg::isValidCpf(argument(valor)); });
+}
+
+ZELTRA_API ZeltraBool_t ZELTRA_CALL vInscEst(ZeltraTexto_t inscricao, ZeltraTexto_t uf) {
+  return answer([&] { return zg::isValidStateRegistration(argument(inscricao), argument(uf)); });
+}
+
+ZELTRA_API ZeltraBool_t ZELTRA_CALL vUF(ZeltraTexto_t valor) {
+  return answer([&] { return zg::isValidState(argument(valor)); });
+}
+
+ZELTRA_API ZeltraBool_t ZELTRA_CALL vCEP(ZeltraTexto_t valor) {
+  return answer([&] { return zg::isValidPostalCode(argument(valor)); });
+}
+
+ZELTRA_API ZeltraBool_t ZELTRA_CALL vCod_Municipio(ZeltraTexto_t valor) {
+  return codeFileAnswer(zg::CodeTable::Municipio, valor);
+}
+
+ZELTRA_API ZeltraBool_t ZELTRA_CALL vCOD_CFOP(ZeltraTexto_t valor) {
+  return codeFileAnswer(zg::CodeTable::Cfop, valor);
+}
+
+ZELTRA_API ZeltraBool_t ZELTRA_CALL vCOD_NCM(ZeltraTexto_t valor) { return codeFileAnswer(zg::CodeTable::Ncm, valor); }
+
+ZELTRA_API ZeltraBool_t ZELTRA_CALL vCOD_PAIS(ZeltraTexto_t valor) {
+  return codeFileAnswer(zg::CodeTable::Pais, valor);
+}
+
+ZELTRA_API ZeltraBool_t ZELTRA_CALL vCST_ICMS(ZeltraTexto_t valor) {
+  return answer([&] { return zg::checkCstIcms(argument(valor)); });
+}
+
+#define ZG_EXPORT_CODE_VALIDATOR(name, key, test, codes, low, high)                           \
+  ZELTRA_API ZeltraBool_t ZELTRA_CALL name(ZeltraTexto_t valor) {                             \
+    return answer([&] { return zg::checkCode(zg::CodeValidatorId::name, argument(valor)); }); \
   }
 ZG_CODE_VALIDATORS(ZG_EXPORT_CODE_VALIDATOR)
+#undef ZG_EXPORT_CODE_VALIDATOR
+
+ZELTRA_API int32_t ZELTRA_CALL DefineTabela_ZELTRA(ZeltraTexto_t tipo, ZeltraTexto_t caminho) {
+  return zg::guarded<int32_t>(
+      -1, [&] { return zg::processCodeTablePaths().set(argument(tipo), argument(caminho)) ? 0 : -1; });
+}
+
+}  // extern "C"

@@ -1,91 +1,108 @@
 #include "validators/code_validators.h"
 
+#include <string>
+
 #include "engine/fields.h"
+#include "validators/decimal.h"
 
 namespace zg {
 
 namespace {
 
-// The key of the argument by the validator's rule; false when there is none.
-bool takeKey(const CodeValidator& v, std::string_view argument, std::string& key) {
-  switch (v.key) {
-    case CodeKey::WholeValue:
-      if (!argument.empty() && argument.back() == '|') argument.remove_suffix(1);
-      key.assign(argument);
-      return true;
-    case CodeKey::Exact: key.assign(argument); return true;
-    case CodeKey::FirstN: {
-      const std::size_t n = v.codes.find(' ') == std::string_view::npos ? v.codes.size() : v.codes.find(' ');
-      key.assign(argument.substr(0, n));
-      return true;
-    }
-    case CodeKey::FirstChar: key.assign(argument.substr(0, 1)); return true;
-    case CodeKey::Digits:
-    case CodeKey::FirstDigit:
-    case CodeKey::SecondDigit:
-    case CodeKey::FirstTwoDigits: {
-      const std::string digits = filterDigits(argument);
-      if (v.key == CodeKey::Digits) key = digits;
-      else if (v.key == CodeKey::FirstDigit) key = digits.substr(0, 1);
-      else if (v.key == CodeKey::SecondDigit) key = digits.size() > 1 ? digits.substr(1, 1) : std::string();
-      else key = digits.size() > 1 ? digits.substr(0, 2) : digits;
-      return !key.empty();
-    }
-  }
-  return false;
-}
+constexpr std::size_t npos = std::string_view::npos;
 
 char upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+
+// The width of a list's codes: the length of its first code.
+std::size_t codeWidth(std::string_view codes) { return codes.substr(0, codes.find_first_of(" .")).size(); }
+
+bool sameCode(std::string_view code, std::string_view key, bool anyCase) {
+  if (code.size() != key.size()) return false;
+  for (std::size_t i = 0; i < code.size(); ++i)
+    if (anyCase ? upper(code[i]) != upper(key[i]) : code[i] != key[i]) return false;
+  return true;
+}
+
+// "from..to": every code of digits of that width between the two.
+bool inSpan(std::string_view from, std::string_view to, std::string_view key) {
+  if (key.size() != from.size()) return false;
+  for (const char ch : key)
+    if (!isDigitChar(static_cast<unsigned char>(ch))) return false;
+  return key >= from && key <= to;
+}
 
 bool inList(std::string_view codes, std::string_view key, bool anyCase) {
   while (!codes.empty()) {
     const std::size_t end = codes.find(' ');
     const std::string_view code = codes.substr(0, end);
-    if (code.size() == key.size()) {
-      bool same = true;
-      for (std::size_t i = 0; i < code.size() && same; ++i)
-        same = anyCase ? upper(code[i]) == upper(key[i]) : code[i] == key[i];
-      if (same) return true;
-    }
-    if (end == std::string_view::npos) break;
+    const std::size_t dots = code.find("..");
+    if (dots == npos ? sameCode(code, key, anyCase) : inSpan(code.substr(0, dots), code.substr(dots + 2), key))
+      return true;
+    if (end == npos) break;
     codes.remove_prefix(end + 1);
   }
   return false;
 }
 
-// A whole-value key reads as an integer with optional leading blanks and sign;
-// every other key is a run of digits.
-bool readNumber(std::string_view key, bool wholeValue, long long& number) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (wholeValue) {
-    while (i < key.size() && key[i] == ' ') ++i;
-    if (i < key.size() && (key[i] == '+' || key[i] == '-')) negative = key[i++] == '-';
+std::string_view digitKey(CodeKey rule, std::string_view digits) {
+  switch (rule) {
+    case CodeKey::FirstDigit:
+      return digits.substr(0, 1);
+    case CodeKey::SecondDigit:
+      return digits.size() > 1 ? digits.substr(1, 1) : std::string_view();
+    case CodeKey::FirstTwoDigits:
+      return digits.substr(0, 2);
+    default:
+      return digits;
   }
-  if (i == key.size()) return false;
-  number = 0;
-  for (; i < key.size(); ++i) {
-    if (!isDigitChar(static_cast<unsigned char>(key[i]))) return false;
-    if (number < 1000000000LL) number = number * 10 + (key[i] - '0');
-  }
-  if (negative) number = -number;
-  return true;
+}
+
+bool inRange(const CodeValidator& v, std::string_view key, std::string_view digits) {
+  long long number = 0;
+  if (!readDecimalInteger(key, number)) return false;
+  if (number >= v.low && number <= v.high) return true;
+  if (v.codes.empty()) return false;
+  // A second digit alone can never be a two-digit extra code: the first two
+  // digits are read for it instead ("99" and "9-9" give 99).
+  long long extra = 0, candidate = number;
+  if (v.key == CodeKey::SecondDigit && !readDecimalInteger(digits.substr(0, 2), candidate)) return false;
+  return readDecimalInteger(v.codes, extra) && candidate == extra;
 }
 
 }  // namespace
 
 bool checkCode(const CodeValidator& v, std::string_view argument) {
   if (isBlank(argument)) return false;
-  std::string key;
-  if (!takeKey(v, argument, key)) return false;
+  std::string digits;
+  std::string_view key = argument;
+  switch (v.key) {
+    case CodeKey::WholeValue:
+      if (key.back() == '|') key.remove_suffix(1);
+      break;
+    case CodeKey::Exact:
+      break;
+    case CodeKey::FirstN:
+      key = argument.substr(0, codeWidth(v.codes));
+      break;
+    case CodeKey::FirstChar:
+      key = argument.substr(0, 1);
+      break;
+    case CodeKey::Digits:
+    case CodeKey::FirstDigit:
+    case CodeKey::SecondDigit:
+    case CodeKey::FirstTwoDigits:
+      digits = filterDigits(argument);
+      key = digitKey(v.key, digits);
+      if (key.empty()) return false;
+      break;
+  }
   switch (v.test) {
-    case CodeTest::List: return inList(v.codes, key, false);
-    case CodeTest::ListAnyCase: return inList(v.codes, key, true);
-    case CodeTest::Range: {
-      long long number = 0;
-      if (!readNumber(key, v.key == CodeKey::WholeValue, number)) return false;
-      return (number >= v.low && number <= v.high) || (v.codes == "9" && number == 9);
-    }
+    case CodeTest::List:
+      return inList(v.codes, key, false);
+    case CodeTest::ListAnyCase:
+      return inList(v.codes, key, true);
+    case CodeTest::Range:
+      return inRange(v, key, digits);
   }
   return false;
 }

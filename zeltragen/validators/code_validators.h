@@ -2,6 +2,7 @@
 // data: each is a key rule, a test and its codes, read by one engine.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -9,28 +10,29 @@
 
 namespace zg {
 
+// Which part of the argument a validator tests.
 enum class CodeKey : std::uint8_t {
-  WholeValue,      // the argument without one trailing "|"
+  WholeValue,      // the argument without one trailing "|" (blanks stay)
   Exact,           // the argument as passed
-  FirstN,          // the first N characters, N the length of the codes
+  FirstN,          // the first N characters, N the width of the codes (a shorter argument whole)
   FirstChar,       // the first character
   Digits,          // all decimal digits of the argument
   FirstDigit,      // the first of those digits
-  SecondDigit,     // the second of those digits
-  FirstTwoDigits,  // the first two of those digits
+  SecondDigit,     // the second of those digits; an extra code of the range is read from the first two
+  FirstTwoDigits,  // the first two of those digits (a single digit stays one digit)
 };
 
 enum class CodeTest : std::uint8_t {
-  List,         // the key equals one of the codes
+  List,         // the key equals one of the codes, case significant
   ListAnyCase,  // the same, letters a..z compared as A..Z
-  Range,        // the key read as a number lies in low..high (or is 9 when codes is "9")
+  Range,        // the key read as an integer lies in low..high, or equals the extra code
 };
 
 struct CodeValidator {
   std::string_view name;
   CodeKey key;
   CodeTest test;
-  std::string_view codes;
+  std::string_view codes;  // List: the accepted codes; Range: the extra accepted value, or empty
   int low;
   int high;
 };
@@ -49,7 +51,13 @@ inline constexpr CodeValidator kCodeValidators[] = {
 #undef ZG_CODE_VALIDATOR_ROW
 };
 
+// True when the argument is an accepted code. A blank argument (empty or only
+// characters 0..32) never is, nor a digit key without digits.
 bool checkCode(const CodeValidator& validator, std::string_view argument);
+
+// The ICMS tax situation: origin 0..2 followed by one of the two-digit codes
+// (characters after the third are not looked at), or the whole argument one of
+// the three-digit codes of the simplified regime.
 bool checkCstIcms(std::string_view argument);
 
 inline bool checkCode(CodeValidatorId id, std::string_view argument) {

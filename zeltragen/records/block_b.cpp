@@ -1,0 +1,38 @@
+// Block B, fuel retailers: B2, one replacement of a pump's board. The CNPJ of
+// the company that replaced it and the technician's CPF are written unchecked.
+#include "engine/cp1252.h"
+#include "engine/fields.h"
+#include "records/records.h"
+
+namespace zg {
+
+namespace {
+
+constexpr FieldLayout kFieldsB2[] = {
+    {"CNPJ do estabelecimento usuário do ZEL-TRA"_w, FieldKind::Numeric, 14},
+    {"Número da bomba que sofreu a substituição da placa"_w, FieldKind::Alpha, 3},
+    {"Número da bico da bomba que sofreu a substituição da placa"_w, FieldKind::Alpha, 3},
+    {"Data de realização da substituição da placa, no formato aaaammdd"_w, FieldKind::Date, 8},
+    {"Horário de realização da substituição da placa, no formato hhmmss"_w, FieldKind::Numeric, 6},
+    {"Motivo da substituição da placa"_w, FieldKind::Alpha, 50},
+    {"CNPJ da empresa que realizou a substituição da placa"_w, FieldKind::Numeric, 14},
+    {"CPF do técnico que realizou a substituição da placa"_w, FieldKind::Numeric, 11},
+    {"Número do (s) lacre (s) removido (s) da bomba para a realização da substituição da placa"_w, FieldKind::Alpha,
+     15},
+    {"Número do (s) lacre (s) aplicado (s) na bomba após a realização da substituição da placa"_w, FieldKind::Alpha,
+     15},
+    {"Valor do encerrante imediatamente antes da substituição da placa"_w, FieldKind::Numeric, 15},
+    {"Valor do encerrante imediatamente após a substituição da placa"_w, FieldKind::Numeric, 15},
+};
+
+// Checks name their field by its index in the table: field 1 is index 0.
+constexpr CheckLayout kChecksB2[] = {
+    {0, isValidCnpjField, "-2   CNPJ ou CPF Inválido :: "_w},
+    {3, isValidFileDate, "-3   Data de realização da substituição da placa Inválida (DDMMAAAA) :: "_w},
+};
+
+}  // namespace
+
+constexpr RecordLayout kRecordB2{"B2", 92, kFieldsB2, kChecksB2};
+
+}  // namespace zg

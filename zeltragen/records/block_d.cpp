@@ -1,0 +1,77 @@
+// Block D: the sales pre-documents (DAV) that the application issued and their items.
+#include "engine/cp1252.h"
+#include "engine/fields.h"
+#include "records/headers_trailers.h"
+#include "records/records.h"
+#include "validators/code_validators.h"
+
+namespace zg {
+
+using namespace headers_trailers;
+
+namespace {
+
+bool validCancelIndicator(std::string_view value) { return checkCode(CodeValidatorId::vIND_CANCEL, value); }
+
+// The DAV number is kept as typed here (letters and punctuation); D3 keeps only its digits.
+constexpr FieldLayout kFieldsD2[] = {
+    {kCnpjDescription, FieldKind::Numeric, 14},
+    {"Nº de fabricação do ECF"_w, FieldKind::Alpha, 20},
+    {"Letra indicativa de MF adicional"_w, FieldKind::Alpha, 1},
+    {"Tipo do ECF"_w, FieldKind::Alpha, 7},
+    {"Marca do ECF"_w, FieldKind::Alpha, 20},
+    {"Modelo do ECF"_w, FieldKind::Alpha, 20},
+    {"Contador de Ordem de Operação do documento onde o DAV foi impresso pelo ECF"_w, FieldKind::Numeric, 6},
+    {"Número do DAV emitido"_w, FieldKind::Alpha, 13},
+    {"Data de emissão do DAV"_w, FieldKind::Date, 8},
+    {"Título atribuído ao DAV de acordo com sua função. Ex:Orçamento, Pedido, etc."_w, FieldKind::Alpha, 30},
+    {"Valor total do DAV emitido, com duas casas decimais"_w, FieldKind::Numeric, 8},
+    {"Contador de Ordem de Operação do documento fiscal vinculado"_w, FieldKind::Numeric, 6},
+    {"Número sequencial do ECF emissor do documento fiscal vinculado"_w, FieldKind::Numeric, 3},
+    {"Nome do Cliente"_w, FieldKind::Alpha, 40},
+    // The customer's CPF or CNPJ is written as digits and not checked.
+    {"CPF ou CNPJ do adquirente"_w, FieldKind::Numeric, 14},
+};
+
+constexpr CheckLayout kChecksD2[] = {
+    {0, isValidCnpjField, kCnpjEstabelecimentoInvalido},
+    {8, isValidFileDate, "-3   Data de emissão do DAV Inválida (DDMMAAAA) :: "_w},
+};
+
+constexpr FieldLayout kFieldsD3[] = {
+    {"Número do DAV onde está contido este item"_w, FieldKind::Numeric, 13},
+    {"Data de inclusão do item no DAV"_w, FieldKind::Date, 8},
+    {"Número sequencial do item registrado no documento"_w, FieldKind::Numeric, 3},
+    {"Código do produto ou serviço registrado no documento."_w, FieldKind::Alpha, 14},
+    {"Descrição do produto ou serviço constante no Cupom Fiscal"_w, FieldKind::Alpha, 100},
+    {"Quantidade, sem a separação das casas decimais"_w, FieldKind::Numeric, 7},
+    {"Unidade de medida"_w, FieldKind::Alpha, 3},
+    {"Valor unitário do produto ou serviço, sem a separação das casas decimais."_w, FieldKind::Numeric, 8},
+    {"Valor do desconto incidente sobre o valor do item, com duas casas decimais."_w, FieldKind::Numeric, 8},
+    {"Valor do acréscimo incidente sobre o valor do item, com duas casas decimais."_w, FieldKind::Numeric, 8},
+    {"Valor total líquido do item, com duas casas decimais."_w, FieldKind::Numeric, 14},
+    {"Código do totalizador relativo ao produto ou serviço conforme tabela abaixo."_w, FieldKind::Alpha, 7},
+    // Two blanks between "documento" and "auxiliar", as the register's documentation has it.
+    {"Informar \"S\" ou \"N\", conforme tenha ocorrido ou não, a marcação do cancelamento do item no documento  "
+     "auxiliar de venda."_w,
+     FieldKind::Alpha, 1},
+};
+
+constexpr CheckLayout kChecksD3[] = {
+    {1, isValidFileDate, "-2   Data de inclusão do item no DAV Inválida (DDMMAAAA) :: "_w},
+    {12, validCancelIndicator, "-3   Indicador de cancelamento Inválido :: "_w},
+};
+
+// D9 counts the accepted D2 and then the accepted D3 records.
+constexpr auto kTrailerD9 =
+    makeTrailer(kCnpjEstabelecimentoInvalido, {{"D2", "Quantidade de registros tipo D2 informados no arquivo"},
+                                               {"D3", "Quantidade de registros tipo D3 informados no arquivo"}});
+
+}  // namespace
+
+constexpr RecordLayout kRecordD1 = header("D1", kHeaderGroup1);
+constexpr RecordLayout kRecordD2{"D2", 78, kFieldsD2, kChecksD2};
+constexpr RecordLayout kRecordD3{"D3", 122, kFieldsD3, kChecksD3};
+constexpr RecordLayout kRecordD9 = trailer("D9", kTrailerD9);
+
+}  // namespace zg

@@ -1,0 +1,62 @@
+// Block E: the stock of the establishment and the ECF that last updated it.
+#include "engine/cp1252.h"
+#include "engine/fields.h"
+#include "records/headers_trailers.h"
+#include "records/records.h"
+#include "validators/code_validators.h"
+
+namespace zg {
+
+using namespace headers_trailers;
+
+namespace {
+
+bool validStockSign(std::string_view value) { return checkCode(CodeValidatorId::vMENS_ESTOQUE, value); }
+
+// The quantity has three implied decimals; its sign is a field of its own.
+constexpr FieldLayout kFieldsE2[] = {
+    {kCnpjDescription, FieldKind::Numeric, 14},
+    {"Código da mercadoria ou produto cadastrado na tabela a que se refere o requisito XI"_w, FieldKind::Alpha, 14},
+    {"Descrição da mercadoria ou produto cadastrada na tabela a que se refere o requisito XI"_w, FieldKind::Alpha, 50},
+    {"Unidade de medida cadastrada na tabela a que se refere o requisito X"_w, FieldKind::Alpha, 6},
+    {"Informação de estoque positivo (+) ou negativo (-)"_w, FieldKind::Alpha, 1},
+    {"Quantidade da mercadoria ou produto constante no estoque, com três casas decimais."_w, FieldKind::Numeric, 9},
+};
+
+constexpr CheckLayout kChecksE2[] = {
+    {0, isValidCnpjField, kCnpjEstabelecimentoInvalido},
+    {4, validStockSign, "-3   Mensuração do estoque Inválida :: "_w},
+};
+
+// E3 lines up its ECF fields and its date and time fields at two different widths.
+constexpr std::uint16_t kEcfWidthE3 = 70;
+constexpr std::uint16_t kUpdateWidthE3 = 35;
+
+constexpr FieldLayout kFieldsE3[] = {
+    {"Número de fabricação do ECF responsável pela atualização do estoque"_w, FieldKind::Alpha, 20, kEcfWidthE3},
+    {"Letra indicativa de MF adicional"_w, FieldKind::Alpha, 1, kEcfWidthE3},
+    {"Tipo de ECF"_w, FieldKind::Alpha, 7, kEcfWidthE3},
+    {"Marca do ECF"_w, FieldKind::Alpha, 20, kEcfWidthE3},
+    {"Modelo do ECF"_w, FieldKind::Alpha, 20, kEcfWidthE3},
+    {"Data da atualização do estoque"_w, FieldKind::Date, 8, kUpdateWidthE3},
+    // The time keeps its digits only: 14:30:00 becomes 143000.
+    {"Hora da atualização do estoque"_w, FieldKind::Numeric, 6, kUpdateWidthE3},
+};
+
+// "estoqu" is the message as the register's documentation prints it.
+constexpr CheckLayout kChecksE3[] = {
+    {5, isValidFileDate, "-1   Data da atualização do estoqu Inválida (DDMMAAAA) :: "_w},
+};
+
+constexpr auto kTrailerE9 =
+    makeTrailer(kCnpjOuCpfInvalido, {{"E2", "Quantidade de registros tipo E2 informados no arquivo"}});
+
+}  // namespace
+
+constexpr RecordLayout kRecordE1 = header("E1", kHeaderGroup1);
+constexpr RecordLayout kRecordE2{"E2", 88, kFieldsE2, kChecksE2};
+// E3 may be written any number of times: no single-occurrence test.
+constexpr RecordLayout kRecordE3{"E3", kEcfWidthE3, kFieldsE3, kChecksE3, {}, false};
+constexpr RecordLayout kRecordE9 = trailer("E9", kTrailerE9);
+
+}  // namespace zg

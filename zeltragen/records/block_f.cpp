@@ -1,0 +1,49 @@
+// Block F, passenger transport: F2, one trip manifest, and F3, one ticket sold
+// on an ECF. F3 has no check of its own: its codes are written unchecked.
+#include "engine/cp1252.h"
+#include "engine/fields.h"
+#include "records/records.h"
+
+namespace zg {
+
+namespace {
+
+constexpr FieldLayout kFieldsF2[] = {
+    {"Número do CNPJ do órgão de delegação do transporte"_w, FieldKind::Numeric, 14},
+    {"Número do CNPJ da empresa do serviço de transporte"_w, FieldKind::Numeric, 14},
+    {"Código do local de emissão do manifesto fiscal de viagem, conforme item 7.2.1.3"_w, FieldKind::Numeric, 20},
+    {"Número de identificação do registro da linha"_w, FieldKind::Numeric, 8},
+    {"Descrição da linha, identificando o itinerário"_w, FieldKind::Alpha, 80},
+    {"Data previsto de partida da viagem previsto na venda."_w, FieldKind::Date, 8},
+    {"Horário previsto de partida da viagem previsto na venda."_w, FieldKind::Numeric, 6},
+    {"Código do tipo de viagem, conforme item 7.2.1.5."_w, FieldKind::Numeric, 2},
+};
+
+// Checks name their field by its index in the table: field 1 is index 0.
+constexpr CheckLayout kChecksF2[] = {
+    {0, isValidCnpjField, "-2   Número do CNPJ do órgão de delegação do transporte Inválido :: "_w},
+    {1, isValidCnpjField, "-3   Número do CNPJ da empresa do serviço de transporte Inválido :: "_w},
+    {5, isValidFileDate, "-4   Data previsto de partida da viagem previsto na venda Inválida (DDMMAAAA) :: "_w},
+};
+
+constexpr FieldLayout kFieldsF3[] = {
+    {"Número de fabricação do ECF"_w, FieldKind::Alpha, 20},
+    {"Letra indicativa de MF adicional"_w, FieldKind::Alpha, 1},
+    {"Modelo do ECF"_w, FieldKind::Alpha, 20},
+    {"Número de ordem do usuário do ECF"_w, FieldKind::Numeric, 2},
+    {"Número do contador Contador de Cupom Fiscal"_w, FieldKind::Numeric, 6},
+    {"Contador de Ordem de Operação do documento onde o DAV foi impresso pelo ECF"_w, FieldKind::Numeric, 6},
+    {"Código do ponto de origem da prestação do serviço, conforme item 7.2.1.3"_w, FieldKind::Numeric, 20},
+    {"Código do ponto de destino da prestação do serviço, conforme item 7.2.1.3"_w, FieldKind::Numeric, 20},
+    {"Valor total do documento, com duas casas decimais."_w, FieldKind::Numeric, 14},
+    {"Código da situação tributária, conforme item 7.3.1.3"_w, FieldKind::Alpha, 1},
+    {"Código do tipo de serviço vendido, conforme item 7.3.1.4"_w, FieldKind::Numeric, 2},
+    {"Número da poltrona vendida."_w, FieldKind::Numeric, 2},
+};
+
+}  // namespace
+
+constexpr RecordLayout kRecordF2{"F2", 129, kFieldsF2, kChecksF2};
+constexpr RecordLayout kRecordF3{"F3", 129, kFieldsF3, {}};
+
+}  // namespace zg

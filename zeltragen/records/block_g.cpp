@@ -1,0 +1,61 @@
+// Block G, toll roads: G2, one toll booth's day on one ECF. The day's total is
+// not compared with the category totals.
+#include "engine/cp1252.h"
+#include "engine/fields.h"
+#include "records/records.h"
+
+namespace zg {
+
+namespace {
+
+constexpr FieldLayout kFieldsG2[] = {
+    {"CNPJ do estabelecimento usuário do ZEL-TRA"_w, FieldKind::Numeric, 14},
+    {"Nº de fabricação do ECF"_w, FieldKind::Alpha, 20},
+    {"Letra indicativa de MF adicional"_w, FieldKind::Alpha, 1},
+    {"Tipo do ECF"_w, FieldKind::Alpha, 7},
+    {"Marca do ECF"_w, FieldKind::Alpha, 20},
+    {"Modelo do ECF"_w, FieldKind::Alpha, 20},
+    {"Número de identificação da cabine de pedágio"_w, FieldKind::Numeric, 2},
+    {"DDMMAAAA"_w, FieldKind::Date, 8},
+    {"Contador de Ordem de Operação do primeiro documento emitido no dia"_w, FieldKind::Numeric, 6},
+    {"Contador de Ordem de Operação do último documento emitido no dia"_w, FieldKind::Numeric, 6},
+    {"Contador de Cupom Fiscal do primeiro documento emitido no dia"_w, FieldKind::Numeric, 6},
+    {"Contador de Cupom Fiscal do último documento emitido no dia"_w, FieldKind::Numeric, 6},
+    // The two characters after "automóvel," are no-break spaces (0xA0), not blanks.
+    {"Valor total do pedágio de veículos de 2 eixos com rodagem simples (automóvel,  caminhonete e furgão), com duas casas decimais, registrado no ECF informado no campo 03"_w,
+     FieldKind::Numeric, 9},
+    {"Valor total do pedágio de veículos de 2 eixos com rodagem simples (motocicletas e bicicletas a motor), com duas casas decimais, registrado no ECF informado no campo 03"_w,
+     FieldKind::Numeric, 9},
+    {"Valor total do pedágio de veículos de 2 eixos com rodagem dupla (caminhão leve, ônibus, caminhão-trator e furgão), com duas casas decimais, registrado no ECF informado no campo 03"_w,
+     FieldKind::Numeric, 9},
+    {"Valor total do pedágio de veículos de 3 eixos com rodagem simples (automóvel e caminhonete com semi-reboque), com duas casas decimais, registrado no ECF informado no campo 03"_w,
+     FieldKind::Numeric, 9},
+    {"Valor total do pedágio de veículos de 3 eixos com rodagem dupla (caminhão, caminhão-trator, caminhão trator com semi-reboque e ônibus), com duas casas decimais, registrado no ECF informado no campo 03"_w,
+     FieldKind::Numeric, 9},
+    {"Valor total do pedágio de veículos de 4 eixos com rodagem simples (automóvel e caminhonete com reboque), com duas casas decimais, registrado no ECF informado no campo 03"_w,
+     FieldKind::Numeric, 9},
+    {"Valor total do pedágio de veículos de 4 eixos com rodagem dupla (caminhão com reboque e caminhão-trator com semi-reboque), com duas casas decimais, registrado no ECF informado no campo 03"_w,
+     FieldKind::Numeric, 9},
+    {"Valor total do pedágio de veículos de 5 eixos com rodagem dupla (caminhão com reboque e caminhão-trator com semi-reboque), com duas casas decimais, registrado no ECF informado no campo 03"_w,
+     FieldKind::Numeric, 9},
+    {"Valor total do pedágio de veículos de 6 eixos com rodagem dupla (caminhão com reboque e caminhão-trator com semi-reboque), com duas casas decimais, registrado no ECF informado no campo 03"_w,
+     FieldKind::Numeric, 9},
+    {"Valor total do pedágio relativo a veículos não enquadrados nos campos 14 a 22, com duas casas decimais, registrado no ECF informado no campo 03"_w,
+     FieldKind::Numeric, 9},
+    {"Valor total do pedágio no dia registrado no ECF informado no campo 03, com duas casas decimais"_w,
+     FieldKind::Numeric, 10},
+    {"Quantidade de veículos isentos de pagamento do pedágio relativo à cabine e data informadas nos campos 08 e 09."_w,
+     FieldKind::Numeric, 6},
+};
+
+// Checks name their field by its index in the table: field 1 is index 0.
+constexpr CheckLayout kChecksG2[] = {
+    {0, isValidCnpjField, "-2   CNPJ ou CPF Inválido :: "_w},
+    {7, isValidFileDate, "-3   Data Inicial Inválida (DDMMAAAA) :: "_w},
+};
+
+}  // namespace
+
+constexpr RecordLayout kRecordG2{"G2", 202, kFieldsG2, kChecksG2};
+
+}  // namespace zg

@@ -1,0 +1,62 @@
+// Block M, passenger transport: M2, one ticket issued on an ECF, with the
+// coupon counter and the ICMS rate. The agency name is a numeric field: only its
+// digits reach the line.
+#include "engine/cp1252.h"
+#include "engine/fields.h"
+#include "records/records.h"
+
+namespace zg {
+
+namespace {
+
+constexpr FieldLayout kFieldsM2[] = {
+    {"Nº do CNPJ da matriz da empresa do serviço de transporte"_w, FieldKind::Numeric, 14},
+    {"IE da empresa do serviço de transporte"_w, FieldKind::Alpha, 14},
+    {"IM da empresa do serviço de transporte"_w, FieldKind::Alpha, 14},
+    {"Nº de fabricação do ECF"_w, FieldKind::Alpha, 20},
+    {"Letra indicativa de MF adicional"_w, FieldKind::Alpha, 1},
+    {"Tipo do ECF"_w, FieldKind::Alpha, 7},
+    {"Marca do ECF"_w, FieldKind::Alpha, 20},
+    {"Modelo do ECF"_w, FieldKind::Alpha, 20},
+    {"Nº de ordem do usuário do ECF"_w, FieldKind::Numeric, 2},
+    {"Nº do Contador de Cupom Fiscal"_w, FieldKind::Numeric, 6},
+    {"Contador de Ordem de Operação do documento onde o DAV foi impresso pelo ECF"_w, FieldKind::Numeric, 6},
+    {"Data de emissão do bilhete de passagem"_w, FieldKind::Date, 8},
+    {"Hora de emissão do bilhete de passagem"_w, FieldKind::Numeric, 6},
+    {"Código da modalidade do transporte"_w, FieldKind::Numeric, 2},
+    {"Código da categoria do transporte"_w, FieldKind::Numeric, 2},
+    {"Número de identificação do registro da linha"_w, FieldKind::Alpha, 8},
+    {"Código do ponto de origem da prestação do serviço, conforme item 7.2.1.6"_w, FieldKind::Alpha, 20},
+    {"Código do ponto de destino da prestação do serviço, conforme item 7.2.1.6"_w, FieldKind::Alpha, 20},
+    {"Tipo do serviço vendido, conforme item 7.2.1.7"_w, FieldKind::Numeric, 2},
+    {"Data prevista da viagem"_w, FieldKind::Date, 8},
+    {"Hora prevista da viagem"_w, FieldKind::Numeric, 6},
+    {"Tipo de viagem"_w, FieldKind::Numeric, 2},
+    {"Número da poltrona"_w, FieldKind::Numeric, 7},
+    {"Plataforma de Embarque"_w, FieldKind::Alpha, 15},
+    {"Código do motivo do desconto na tarifa, conforme item 7.2.1.8"_w, FieldKind::Numeric, 2},
+    {"Valor da tarifa"_w, FieldKind::Numeric, 8},
+    {"Alíquota do ICMS"_w, FieldKind::Numeric, 4},
+    {"Valor do pedágio, com duas casas decimais."_w, FieldKind::Numeric, 8},
+    {"Valor da taxa de embarque, com duas casas decimais."_w, FieldKind::Numeric, 8},
+    {"Valor total, com duas casas decimais."_w, FieldKind::Numeric, 8},
+    {"Forma de pagamento, conforme item 7.2.1.9"_w, FieldKind::Numeric, 2},
+    {"Valor pago, com duas casas decimais."_w, FieldKind::Numeric, 8},
+    {"Nome do Passageiro"_w, FieldKind::Alpha, 50},
+    {"Número de documento de identificação de fé pública com foto do passageiro"_w, FieldKind::Alpha, 20},
+    {"Número do Serviço de Atendimento ao Cliente (SAC) da empresa do serviço de transporte"_w, FieldKind::Alpha, 10},
+    {"Razão social da agência emissora do bilhete de passagem"_w, FieldKind::Numeric, 30},
+};
+
+// Checks name their field by its index in the table: field 1 is index 0.
+constexpr CheckLayout kChecksM2[] = {
+    {0, isValidCnpjField, "-2   CNPJ Inválido :: "_w},
+    {11, isValidFileDate, "-3   Data de emissão do bilhete de passagem Inválida (DDMMAAAA) :: "_w},
+    {19, isValidFileDate, "-4   Data prevista da viagem Inválida (DDMMAAAA) :: "_w},
+};
+
+}  // namespace
+
+constexpr RecordLayout kRecordM2{"M2", 129, kFieldsM2, kChecksM2};
+
+}  // namespace zg

@@ -1,0 +1,44 @@
+// Block T, passenger transport: T2, the day's movement of one kind of
+// transport document. The CFOP is written unchecked.
+#include "engine/cp1252.h"
+#include "engine/fields.h"
+#include "records/records.h"
+
+namespace zg {
+
+namespace {
+
+constexpr FieldLayout kFieldsT2[] = {
+    {"CNPJ do estabelecimento usuário do ZEL-TRA"_w, FieldKind::Numeric, 14},
+    {"Data a que se refere o movimento informado"_w, FieldKind::Date, 8},
+    {"Tipo do documento a que se refere o movimento informado, conforme item 7.2.1.3"_w, FieldKind::Alpha, 10},
+    {"Série do bilhete de passagem, no caso deste tipo de documento"_w, FieldKind::Alpha, 2},
+    {"Nº do primeiro bilhete de passagem emitido no dia informado no campo 03, no caso deste tipo de documento"_w,
+     FieldKind::Numeric, 6},
+    {"Nº do último bilhete de passagem emitido no dia informado no campo 03, no caso deste tipo de documento"_w,
+     FieldKind::Numeric, 6},
+    {"Número de fabricação do ECF, no caso de documento emitido por este equipamento"_w, FieldKind::Alpha, 20},
+    {"Nº do Contador de Redução Z relativo ao documento Redução Z emitido pelo ECF informado no campo 08 no dia informado no campo 03"_w,
+     FieldKind::Numeric, 6},
+    {"CFOP relativo ao movimento informado"_w, FieldKind::Alpha, 4},
+    {"Valor contábil do movimento informado, com duas casas decimais"_w, FieldKind::Numeric, 13},
+    {"Base de Cálculo relativa ao movimento informado, com duas casas decimais"_w, FieldKind::Numeric, 13},
+    {"Alíquota do ICMS incidente sobre o movimento informado"_w, FieldKind::Numeric, 4},
+    {"Valor do ICMS incidente sobre o movimento informado, com duas casas decimais"_w, FieldKind::Numeric, 13},
+    {"Valor das prestações isentas do ICMS relativas ao movimento informado, com duas casas decimais"_w,
+     FieldKind::Numeric, 13},
+    {"Valor de outras situações tributárias relativas ao movimento informado, com duas casas decimais"_w,
+     FieldKind::Numeric, 13},
+};
+
+// Checks name their field by its index in the table: field 1 is index 0.
+constexpr CheckLayout kChecksT2[] = {
+    {0, isValidCnpjField, "-2   CNPJ Inválido :: "_w},
+    {1, isValidFileDate, "-3   Data a que se refere o movimento informado Inválida (DDMMAAAA) :: "_w},
+};
+
+}  // namespace
+
+constexpr RecordLayout kRecordT2{"T2", 129, kFieldsT2, kChecksT2};
+
+}  // namespace zg

@@ -1,0 +1,92 @@
+// Block headers and trailers. Every header has the same four fields and every
+// trailer the same two plus its block counts, so their layouts are made here
+// from a few constants instead of being written out once per block.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/cp1252.h"
+#include "records/records.h"
+
+namespace zg::headers_trailers {
+
+inline constexpr std::string_view kCnpjDescription = "CNPJ do estabelecimento usuário do ZEL-TRA"_w;
+inline constexpr std::string_view kStateRegistrationDescription = "Inscrição Estadual do estabelecimento"_w;
+
+// Headers come in two groups that differ in which of CNPJ and state
+// registration is kept as typed (alphanumeric) and which is reduced to its
+// digits, in the description width and in the CNPJ message.
+struct HeaderGroup {
+  std::uint16_t descriptionWidth;
+  std::array<FieldLayout, 4> fields;
+  std::array<CheckLayout, 1> checks;
+};
+
+constexpr HeaderGroup makeHeaderGroup(std::uint16_t descriptionWidth, FieldKind cnpj, FieldKind stateRegistration,
+                                      std::string_view cnpjMessage) {
+  return {descriptionWidth,
+          {{
+              {kCnpjDescription, cnpj, 14},
+              {kStateRegistrationDescription, stateRegistration, 14},
+              {"Inscrição Municipal do estabelecimento"_w, FieldKind::Alpha, 14},
+              {"Razão Social do estabelecimento"_w, FieldKind::Alpha, 50},
+          }},
+          {{{0, isValidCnpjField, cnpjMessage}}}};
+}
+
+// D1, E1, P1 and U1.
+inline constexpr HeaderGroup kHeaderGroup1 = makeHeaderGroup(
+    44, FieldKind::Alpha, FieldKind::Numeric, "-2   CNPJ do estabelecimento usuário do ZEL-TRA Inválido : "_w);
+// C1, N1, T1, F1, M1, L1, G1 and B1.
+inline constexpr HeaderGroup kHeaderGroup2 = makeHeaderGroup(
+    158, FieldKind::Numeric, FieldKind::Alpha, "-2   CNPJ do estabelecimento usuário do ZEL-TRA Inválido :: "_w);
+
+constexpr RecordLayout header(std::string_view code, const HeaderGroup& group) {
+  return {code, group.descriptionWidth, group.fields, group.checks};
+}
+
+// The CNPJ messages of the trailers.
+inline constexpr std::string_view kCnpjEstabelecimentoInvalido =
+    "-2   CNPJ do estabelecimento usuário do ZEL-TRA Inválido :: "_w;
+inline constexpr std::string_view kCnpjOuCpfInvalido = "-2   CNPJ ou CPF Inválido :: "_w;
+inline constexpr std::string_view kCnpjInvalido = "-2   CNPJ Inválido :: "_w;
+
+// A trailer's own tables: CNPJ, state registration, then one count field per
+// counted record code. The counts are not arguments: the engine fills them
+// with the accepted records of those codes.
+template <std::size_t Counts>
+struct TrailerTables {
+  std::array<FieldLayout, 2 + Counts> fields;
+  std::array<CheckLayout, 1> checks;
+  std::array<std::string_view, Counts> countedCodes;
+};
+
+struct BlockCount {
+  std::string_view code;
+  std::string_view description;
+};
+
+template <std::size_t Counts>
+constexpr TrailerTables<Counts> makeTrailer(std::string_view cnpjMessage, const BlockCount (&counts)[Counts]) {
+  TrailerTables<Counts> tables{};
+  tables.fields[0] = {kCnpjDescription, FieldKind::Numeric, 14};
+  tables.fields[1] = {kStateRegistrationDescription, FieldKind::Alpha, 14};
+  for (std::size_t i = 0; i < Counts; ++i) {
+    tables.fields[2 + i] = {counts[i].description, FieldKind::Numeric, 6};
+    tables.countedCodes[i] = counts[i].code;
+  }
+  tables.checks[0] = {0, isValidCnpjField, cnpjMessage};
+  return tables;
+}
+
+inline constexpr std::uint16_t kTrailerDescriptionWidth = 55;
+
+template <std::size_t Counts>
+constexpr RecordLayout trailer(std::string_view code, const TrailerTables<Counts>& tables) {
+  return {code, kTrailerDescriptionWidth, tables.fields, tables.checks, tables.countedCodes};
+}
+
+}  // namespace zg::headers_trailers
