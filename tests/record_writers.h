@@ -11,32 +11,9 @@
 #include <vector>
 
 #include "testkit/testkit.h"
+#include "testkit/writers.h"
 
 namespace zt {
-
-using Arguments = std::vector<std::string>;
-
-// Calls an exported writer of N text arguments with the texts of the list.
-template <std::size_t N, typename Writer>
-int32_t callWriter(Writer writer, const Arguments& arguments) {
-  EXPECT_EQ(arguments.size(), N) << "argument count";
-  std::vector<Texto> texts(arguments.begin(), arguments.end());
-  texts.resize(N);
-  return [&]<std::size_t... I>(std::index_sequence<I...>) { return writer(static_cast<ZeltraTexto_t>(texts[I])...); }
-  (std::make_index_sequence<N>{});
-}
-
-// An exported writer with its record code and argument count.
-struct WriterRef {
-  std::string code;
-  std::size_t argumentCount;
-  std::function<int32_t(const Arguments&)> call;
-};
-
-#define ZT_WRITER(code, n)                                                                    \
-  ::zt::WriterRef {                                                                           \
-#code, n, [](const ::zt::Arguments& a) { return ::zt::callWriter<n>(Registro##code, a); } \
-  }
 
 // Expected field values: an alphanumeric field is its text padded with blanks,
 // a numeric field its digits padded with zeros on the left.

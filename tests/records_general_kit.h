@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "testkit/testkit.h"
+#include "testkit/writers.h"
 
 namespace zt {
 
@@ -66,42 +67,5 @@ inline std::vector<std::string> lastErrors(const std::string& errorFile) {
   return errors;
 }
 
-// Every writer of these blocks by its record code, called with a list of texts.
-using Arguments = std::vector<std::string>;
-using Writer = std::function<int32_t(const Arguments&)>;
-
-template <typename... Texts, std::size_t... I>
-int32_t callWriter(int32_t(ZELTRA_CALL* writer)(Texts...), const Arguments& arguments, std::index_sequence<I...>) {
-  std::vector<Texto> texts;
-  for (const std::string& argument : arguments) texts.emplace_back(std::string_view(argument));
-  return writer(texts[I]...);
-}
-
-template <typename... Texts>
-Writer bind(int32_t(ZELTRA_CALL* writer)(Texts...)) {
-  return [writer](const Arguments& arguments) -> int32_t {
-    if (arguments.size() != sizeof...(Texts)) {
-      ADD_FAILURE() << "writer takes " << sizeof...(Texts) << " arguments, given " << arguments.size();
-      return -99;
-    }
-    return callWriter(writer, arguments, std::index_sequence_for<Texts...>{});
-  };
-}
-
-inline const std::map<std::string, Writer>& writers() {
-  static const std::map<std::string, Writer> all = {
-      {"D1", bind(RegistroD1)}, {"D2", bind(RegistroD2)}, {"D3", bind(RegistroD3)}, {"D9", bind(RegistroD9)},
-      {"E1", bind(RegistroE1)}, {"E2", bind(RegistroE2)}, {"E3", bind(RegistroE3)}, {"E9", bind(RegistroE9)},
-      {"P1", bind(RegistroP1)}, {"P2", bind(RegistroP2)}, {"P9", bind(RegistroP9)}, {"C1", bind(RegistroC1)},
-      {"C9", bind(RegistroC9)}, {"N1", bind(RegistroN1)}, {"N2", bind(RegistroN2)}, {"N3", bind(RegistroN3)},
-      {"N9", bind(RegistroN9)}, {"T1", bind(RegistroT1)}, {"T9", bind(RegistroT9)}, {"F1", bind(RegistroF1)},
-      {"F9", bind(RegistroF9)}, {"M1", bind(RegistroM1)}, {"M9", bind(RegistroM9)}, {"L1", bind(RegistroL1)},
-      {"L9", bind(RegistroL9)}, {"G1", bind(RegistroG1)}, {"G9", bind(RegistroG9)}, {"B1", bind(RegistroB1)},
-      {"B9", bind(RegistroB9)}, {"U1", bind(RegistroU1)},
-  };
-  return all;
-}
-
-inline int32_t write(const std::string& code, const Arguments& arguments) { return writers().at(code)(arguments); }
 
 }  // namespace zt

@@ -48,6 +48,11 @@ bool RecordTypeTable::hasLaterRecords(int k) const {
   return false;
 }
 
+std::string_view RecordTypeTable::orderedCode(int row) {
+  if (row < 1 || row >= kRows) return {};
+  return kOrder[row - 1].code;
+}
+
 std::int32_t RecordTypeTable::acceptedCount(std::string_view code) const {
   std::int32_t total = 0;
   for (const RecordTypeRow& r : rows_)

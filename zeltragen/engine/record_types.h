@@ -29,6 +29,9 @@ class RecordTypeTable {
   bool hasLaterRecords(int k) const;
   // Accepted records of every row with this code: a trailer's block count.
   std::int32_t acceptedCount(std::string_view code) const;
+  // The code that reset() stores in a row: the prescribed order of the
+  // record types, rows 1..46; empty for row 0 and rows outside the table.
+  static std::string_view orderedCode(int row);
 
   RecordTypeRow& row(int i) { return rows_[static_cast<std::size_t>(i)]; }
   const RecordTypeRow& row(int i) const { return rows_[static_cast<std::size_t>(i)]; }

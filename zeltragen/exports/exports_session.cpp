@@ -28,7 +28,12 @@ ZELTRA_API void ZELTRA_CALL Trata_ZELTRA(ZeltraTexto_t linha) {
 ZELTRA_API int32_t ZELTRA_CALL Info_Versao(void) { return 100; }
 
 ZELTRA_API void ZELTRA_CALL DefineAviso_ZELTRA(ZeltraAviso_t aviso, void* contexto) {
-  processSession().setNoticeSink(zg::NoticeSink{aviso, contexto});
+  // The caller's function has the export calling convention; the engine calls a plain one.
+  static ZeltraAviso_t callerFunction = nullptr;
+  callerFunction = aviso;
+  processSession().setNoticeSink(
+      aviso == nullptr ? zg::NoticeSink{}
+                       : zg::NoticeSink{[](const char* texto, void* ctx) { callerFunction(texto, ctx); }, contexto});
 }
 
 }  // extern "C"

@@ -1,0 +1,69 @@
+// Windows only: the DLL as a Windows program binds it. Every export is found
+// by its undecorated name and called through a pointer of the export calling
+// convention; the import library reaches the same functions; the regional
+// settings of the user decide how dates are read and percentages written.
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "testkit/testkit.h"
+
+namespace zt {
+namespace {
+
+HMODULE library() { return ::GetModuleHandleA("ZeltraGen.dll"); }
+
+template <typename Function>
+Function find(const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(library(), name)));
+}
+
+using Texts2 = int32_t(ZELTRA_CALL*)(ZeltraTexto_t, ZeltraTexto_t);
+using Texts4 = int32_t(ZELTRA_CALL*)(ZeltraTexto_t, ZeltraTexto_t, ZeltraTexto_t, ZeltraTexto_t);
+using NoText = int32_t(ZELTRA_CALL*)();
+using Close = void(ZELTRA_CALL*)();
+using Validator = ZeltraBool_t(ZELTRA_CALL*)(ZeltraTexto_t);
+
+using Exports = LibraryTest;
+
+TEST_F(Exports, UndecoratedNamesOnly) {
+  ASSERT_NE(library(), nullptr);
+  for (const char* name : {"Inicia_ZELTRA", "Finaliza_ZELTRA", "Trata_ZELTRA", "Info_Versao", "RegistroA2",
+                           "RegistroM2", "RegistroU1", "vCNPJ", "vCST_ICMS", "vCOD_TIPO_DOC", "DefineAviso_ZELTRA"})
+    EXPECT_NE(::GetProcAddress(library(), name), nullptr) << name;
+  for (const char* name : {"Inicia_ZELTRA@8", "_Inicia_ZELTRA@8", "RegistroA2@16", "_vCNPJ@4"})
+    EXPECT_EQ(::GetProcAddress(library(), name), nullptr) << name;
+}
+
+TEST_F(Exports, CallsThroughGetProcAddressMatchTheImportLibrary) {
+  EXPECT_EQ(find<NoText>("Info_Versao")(), 100);
+  ASSERT_EQ(find<Texts2>("Inicia_ZELTRA")(Texto(dirText_), Texto(dirText_)), 0);
+  const auto a2 = find<Texts4>("RegistroA2");
+  EXPECT_EQ(a2(Texto("31/08/2016"), Texto("Dinheiro"), Texto("1"), Texto("10000")), 0);
+  EXPECT_EQ(RegistroA2(Texto("31/08/2016"), Texto("Dinheiro"), Texto("1"), Texto("10000")), 0);
+  EXPECT_EQ(a2(Texto(""), Texto(""), Texto(""), Texto("")), -1);
+  find<Close>("Finaliza_ZELTRA")();
+  const std::string line = "A220160831Dinheiro                 1000000010000\r\n";
+  EXPECT_EQ(registerFile(), line + line);
+  // A wrong stack size would crash here, after the callee cleaned up the stack.
+  const auto cnpj = find<Validator>("vCNPJ");
+  EXPECT_EQ(cnpj(Texto("12.345.678/0001-95")), 1);
+  EXPECT_EQ(cnpj(Texto("12.345.678/0001-96")), 0);
+  EXPECT_EQ(find<Validator>("vCOD_TIPO_DOC")(Texto("3")), 1);
+}
+
+// ctest runs this program a second time under another locale and tells it so.
+TEST_F(Exports, FollowsTheUserRegionalSettings) {
+  const char* locale = std::getenv("ZELTRA_WINE_LOCALE");
+  const bool brazilian = locale == nullptr || std::string(locale).rfind("pt_BR", 0) == 0;
+  ASSERT_EQ(start(), 0);
+  const int32_t dayFirst = RegistroA2(Texto("28/08/2011"), Texto("x"), Texto("1"), Texto("1"));
+  const int32_t monthFirst = RegistroA2(Texto("8/28/2011"), Texto("x"), Texto("1"), Texto("1"));
+  Finaliza_ZELTRA();
+  EXPECT_EQ(dayFirst, brazilian ? 0 : -1);
+  EXPECT_EQ(monthFirst, brazilian ? -1 : 0);
+  EXPECT_NE(logFile().find(brazilian ? "\t50,00%\t" : "\t50.00%\t"), std::string::npos) << logFile();
+}
+
+}  // namespace
+}  // namespace zt

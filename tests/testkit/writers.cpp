@@ -1,0 +1,14 @@
+#include "testkit/writers.h"
+
+#include "records/record_list.h"
+
+namespace zt {
+
+const std::map<std::string, Writer>& writers() {
+#define ZT_WRITER_ENTRY(code, n) {#code, bind(Registro##code)},
+  static const std::map<std::string, Writer> all = {ZG_RECORD_WRITERS(ZT_WRITER_ENTRY)};
+#undef ZT_WRITER_ENTRY
+  return all;
+}
+
+}  // namespace zt
