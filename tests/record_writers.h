@@ -22,18 +22,6 @@ inline std::string num(std::string_view digits, std::size_t width) {
   return std::string(width > digits.size() ? width - digits.size() : 0, '0') + std::string(digits);
 }
 
-// The lines of a file, without their CR LF.
-inline std::vector<std::string> linesOf(const std::string& file) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < file.size();) {
-    const std::size_t end = file.find("\r\n", at);
-    if (end == std::string::npos) break;
-    lines.push_back(file.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
 inline constexpr std::string_view kErrorHeading = "\tErro(s) do Registro:";
 inline const std::string kObservationHeading = "\tObservação do Registro:"_cp;
 

@@ -29,6 +29,17 @@ std::string crlf(const std::vector<std::string>& lines) {
   return out;
 }
 
+std::vector<std::string> linesOf(const std::string& file) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < file.size();) {
+    const std::size_t end = file.find("\r\n", at);
+    if (end == std::string::npos) break;
+    lines.push_back(file.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
 std::string nativePath(const std::filesystem::path& path) { return path.string(); }
 
 std::string libraryPath(const std::string& directory, std::string_view name) {

@@ -31,6 +31,9 @@ bool exists(const std::filesystem::path& path);
 std::string crlf(std::initializer_list<std::string_view> lines);
 std::string crlf(const std::vector<std::string>& lines);
 
+// The lines of a file, without their CR LF.
+std::vector<std::string> linesOf(const std::string& file);
+
 // The folder as the library is given it, and a file in it as the library names it.
 std::string nativePath(const std::filesystem::path& path);
 std::string libraryPath(const std::string& directory, std::string_view name);
