@@ -1,6 +1,7 @@
 // Block headers and trailers and the detail records of blocks D, E, P and N:
 // their checks with numbers, messages and order, the trailers' block counts,
 // the two header groups, and fields that look alike but are formatted apart.
+#include "testkit/samples.h"
 #include "records_general_kit.h"
 
 namespace zt {
@@ -363,27 +364,16 @@ TEST_P(SegmentTrailerCounts, CountTheFirstDetailType) {
 }
 
 // clang-format off
-const Arguments kSampleC2 = {kCnpj, "123584586", "01", "02", "03", "Tipo Combustível"_cp, "28/08/2011", "12:00:00",
-    "120", "180", "Status", "0001", "28/08/2011", "15:00:05", "0125", "025848", "1525"};
-const Arguments kSampleT2 = {kCnpj, "15/01/2012", "12", "001", "001", "125", "12281258", "015", "1405", "1200", "0700",
-    "1200", "2200", "800", "1000"};
+const Arguments& kSampleC2 = samples::of("C2");
+const Arguments& kSampleT2 = samples::of("T2");
 // The sample CNPJ of the delegating authority, "123456789", fails its check; here it is a valid one.
-const Arguments kSampleF2 = {kCnpj, kCnpj, "123458", "1259847", "Descricao", "14/01/2012", "1200", "3254"};
-const Arguments kSampleF3 = {"12358488954", "021", "ECF-1000", "001", "0125", "125", "1236", "18957", "1269", "1258",
-    "158", "58"};
-const Arguments kSampleM2 = {kCnpj, kStateRegistration, "1234568", "56984775884", "1", "12589", "Fabricante",
-    "ECF-1000", "001", "125", "3985", "25/01/2021", "142536", "025", "036", "123456", "001", "005", "125", "26/01/2012",
-    "080500", "12", "15", "A", "125", "125", "1200", "500", "1000", "6900", "1", "1250", "Nome", "1369858", "258",
-    "Razao Social"};
-const Arguments kSampleL2 = {kCnpj, kStateRegistration, "1234568", "56984775884", "1", "12589", "Fabricante",
-    "ECF-1000", "001", "125", "3985", "1258", "25/01/2021", "142536", "025", "036", "123456", "001", "005", "125",
-    "26/01/2012", "080500", "258", "15", "A", "125", "1200", "500", "1000", "6900", "1", "1250", "Nome", "1369858",
-    "258", "Razao Social"};
+const Arguments& kSampleF2 = samples::of("F2");
+const Arguments& kSampleF3 = samples::of("F3");
+const Arguments& kSampleM2 = samples::of("M2");
+const Arguments& kSampleL2 = samples::of("L2");
 // The sample date of G2 has no separators and cannot be read; here it has them.
-const Arguments kSampleG2 = {kCnpj, "12365847", "1", "125", "Fabricante", "ECF-1000", "12", "05/01/2012", "001", "123",
-    "698", "285", "1200", "1400", "1600", "1800", "2000", "2200", "2400", "2600", "2800", "3000", "3200", "20"};
-const Arguments kSampleB2 = {kCnpj, "123", "456", "21/01/2012", "141200", "Motivo", "123456789", kCpf, "0123", "3214",
-    "120", "130"};
+const Arguments& kSampleG2 = samples::of("G2");
+const Arguments& kSampleB2 = samples::of("B2");
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(

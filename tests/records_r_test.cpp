@@ -1,6 +1,7 @@
 // The writers of block R through their exports: the demonstration's sample
 // records as exact lines, the checks of each record with their numbers,
 // messages and order, and the fields whose kind decides what reaches the line.
+#include "testkit/samples.h"
 #include "record_writers.h"
 
 namespace zt {
@@ -15,23 +16,13 @@ Arguments withFields(Arguments arguments, std::initializer_list<std::pair<int, s
   return arguments;
 }
 
-// clang-format off
-const Arguments kSampleR01 = {
-    "1235", "X", "Tipo", "Marca", "Modelo", "300", "28/08/2011", "15:35:22", "003",  // 02-10
-    kCnpj, kStateRegistration, kCnpj, "1235484", "5984584", kSoftwareHouse, kApplication,  // 11-17
-    "100", "0255", "28/08/2011", "28/08/2011", "100",  // 18-22
-};
-// clang-format on
-const Arguments kSampleR02 = {"1325", "X",          "Modelo",     "01",       "003",  "004",
-                              "005",  "28/08/2011", "28/08/2011", "12:00:00", "1520", "Z"};
-const Arguments kSampleR03 = {"123584", "X", "Modelo", "22", "012554", "T0125", "1230"};
-const Arguments kSampleR04 = {"023", "X", "Modelo", "01", "002", "003", "28/08/2011", "1000", "5",
-                              "P",   "5", "P",      "5",  "S",   "10",  "D",          "Nome", kCnpj};
-const Arguments kSampleR05 = {"001",       "X",  "Modelo", "01",   "002", "003", "004",  "123",
-                              "Descricao", "10", "Un",     "1000", "500", "000", "9500", "T0005",
-                              "S",         "0",  "0",      "0",    "A",   "T",   "2",    "2"};
-const Arguments kSampleR06 = {"001", "Z", "Modelo", "01", "002", "003", "005", "006", "T0", "28/08/2011", "12:00:00"};
-const Arguments kSampleR07 = {"001", "1", "Modelo", "002", "003", "004", "005", "Descricao", "9500", "N", "000"};
+const Arguments& kSampleR01 = samples::of("R01");
+const Arguments& kSampleR02 = samples::of("R02");
+const Arguments& kSampleR03 = samples::of("R03");
+const Arguments& kSampleR04 = samples::of("R04");
+const Arguments& kSampleR05 = samples::of("R05");
+const Arguments& kSampleR06 = samples::of("R06");
+const Arguments& kSampleR07 = samples::of("R07");
 
 const WriterRef kR01 = ZT_WRITER(R01, 21);
 const WriterRef kR02 = ZT_WRITER(R02, 12);

@@ -3,6 +3,7 @@
 // demonstration's sample records as exact lines, the checks of each record with
 // their numbers, messages and order, and the fields whose kind decides what
 // reaches the line.
+#include "testkit/samples.h"
 #include "record_writers.h"
 
 namespace zt {
@@ -14,32 +15,13 @@ Arguments withFields(Arguments arguments, std::initializer_list<std::pair<int, s
   return arguments;
 }
 
-const Arguments kSampleC2 = {kCnpj,        "123584586", "01",   "02",     "03",     "Tipo Combustível"_cp,
-                             "28/08/2011", "12:00:00",  "120",  "180",    "Status", "0001",
-                             "28/08/2011", "15:00:05",  "0125", "025848", "1525"};
-const Arguments kSampleB2 = {kCnpj,       "123", "456",  "21/01/2012", "141200", "Motivo",
-                             "123456789", kCpf,  "0123", "3214",       "120",    "130"};
-const Arguments kSampleT2 = {kCnpj,  "15/01/2012", "12",   "001",  "001",  "125", "12281258", "015",
-                             "1405", "1200",       "0700", "1200", "2200", "800", "1000"};
+const Arguments& kSampleC2 = samples::of("C2");
+const Arguments& kSampleB2 = samples::of("B2");
+const Arguments& kSampleT2 = samples::of("T2");
 const Arguments kSampleF2 = {"123456789", kCnpj, "123458", "1259847", "Descricao", "14/01/2012", "1200", "3254"};
-const Arguments kSampleF3 = {"12358488954", "021",   "ECF-1000", "001",  "0125", "125",
-                             "1236",        "18957", "1269",     "1258", "158",  "58"};
-// clang-format off
-const Arguments kSampleM2 = {
-    kCnpj, kStateRegistration, "1234568", "56984775884", "1", "12589", "Fabricante", "ECF-1000",  // 1-8
-    "001", "125", "3985", "25/01/2021", "142536", "025", "036", "123456", "001", "005",  // 9-18
-    "125", "26/01/2012", "080500", "12", "15", "A", "125", "125", "1200", "500",  // 19-28
-    "1000", "6900", "1", "1250", "Nome", "1369858", "258", "Razao Social",  // 29-36
-};
-// clang-format on
-// clang-format off
-const Arguments kSampleL2 = {
-    kCnpj, kStateRegistration, "1234568", "56984775884", "1", "12589", "Fabricante", "ECF-1000",  // 1-8
-    "001", "125", "3985", "1258", "25/01/2021", "142536", "025", "036", "123456", "001",  // 9-18
-    "005", "125", "26/01/2012", "080500", "258", "15", "A", "125", "1200", "500",  // 19-28
-    "1000", "6900", "1", "1250", "Nome", "1369858", "258", "Razao Social",  // 29-36
-};
-// clang-format on
+const Arguments& kSampleF3 = samples::of("F3");
+const Arguments& kSampleM2 = samples::of("M2");
+const Arguments& kSampleL2 = samples::of("L2");
 const Arguments kSampleG2 = {kCnpj,  "12365847", "1",    "125",  "Fabricante", "ECF-1000", "12",   "05012012",
                              "001",  "123",      "698",  "285",  "1200",       "1400",     "1600", "1800",
                              "2000", "2200",     "2400", "2600", "2800",       "3000",     "3200", "20"};
