@@ -79,7 +79,9 @@ TEST_F(WholeFile, BlocksInOrderTrailersCountAndStatisticsRowByRow) {
       if (step.code.size() == 2 && step.code[1] == '9') {
         const std::string detail = step.code.substr(0, 1) + (step.code == "N9" ? "3" : "2");
         EXPECT_EQ(line.substr(30, 6), count6(acceptedOf(detail))) << step.code;
-        if (step.code == "D9") EXPECT_EQ(line.substr(36, 6), count6(acceptedOf("D3")));
+        if (step.code == "D9") {
+          EXPECT_EQ(line.substr(36, 6), count6(acceptedOf("D3")));
+        }
       }
     }
   }

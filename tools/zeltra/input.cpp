@@ -1,0 +1,111 @@
+#include "input.h"
+
+#include "engine/cp1252.h"
+#include "engine/fields.h"
+#include "records/record_index.h"
+
+namespace zeltra::tool {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char32_t kMalformed = 0xFFFFFFFF;
+
+bool isValidUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();)
+    if (zg::cp1252_detail::decodeUtf8(text.data(), text.size(), i) == kMalformed) return false;
+  return true;
+}
+
+std::string hexByte(unsigned char byte) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
+}
+
+std::string codePointName(char32_t cp) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string hex;
+  for (int shift = cp > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) hex += kDigits[(cp >> shift) & 0xF];
+  return "U+" + hex;
+}
+
+InputLine problemAt(std::size_t column, std::string message) {
+  InputLine line;
+  line.kind = InputLine::Kind::Problem;
+  line.column = column;
+  line.problem = std::move(message);
+  return line;
+}
+
+// The line in Windows-1252, or a problem naming the first character that cannot be held.
+InputLine toWindows1252(std::string_view text, Encoding encoding, std::string& out) {
+  out.clear();
+  out.reserve(text.size());
+  std::size_t column = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    ++column;
+    if (encoding == Encoding::Windows1252) {
+      const auto byte = static_cast<unsigned char>(text[i++]);
+      if (byte >= 0x80 && byte < 0xA0 && zg::cp1252_detail::kHighControls[byte - 0x80] == 0)
+        return problemAt(column, "o byte " + hexByte(byte) + " não é um caractere do Windows-1252");
+      out += static_cast<char>(byte);
+      continue;
+    }
+    const std::size_t at = i;
+    const char32_t cp = zg::cp1252_detail::decodeUtf8(text.data(), text.size(), i);
+    if (cp == kMalformed)
+      return problemAt(column, "sequência UTF-8 inválida (byte " + hexByte(static_cast<unsigned char>(text[at])) + ")");
+    const int byte = zg::cp1252_detail::byteFor(cp);
+    if (byte < 0)
+      return problemAt(column, "o caractere \"" + std::string(text.substr(at, i - at)) + "\" (" + codePointName(cp) +
+                                   ") não existe no Windows-1252");
+    out += static_cast<char>(byte);
+  }
+  return {};
+}
+
+}  // namespace
+
+DecodedInput resolveEncoding(std::string_view bytes, Encoding forced) {
+  const bool marked = bytes.starts_with(kByteOrderMark);
+  if (marked && forced != Encoding::Windows1252) bytes.remove_prefix(kByteOrderMark.size());
+  if (forced != Encoding::Automatic) return {bytes, forced};
+  return {bytes, marked || isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Windows1252};
+}
+
+InputLine parseInputLine(std::string_view line, Encoding encoding) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  const std::string_view content = zg::trimControls(line);
+  if (content.empty() || content.front() == '#') return {};
+
+  std::string text;
+  if (InputLine problem = toWindows1252(line, encoding, text); problem.kind == InputLine::Kind::Problem) return problem;
+
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t bar = text.find('|', start);
+    parts.emplace_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  const std::string code(zg::trimControls(parts.front()));
+  const zg::RecordLayout* layout = zg::findRecordLayout(code);
+  if (layout == nullptr) return problemAt(1, "código de registro desconhecido: \"" + zg::toUtf8(code) + "\"");
+
+  const std::size_t expected = layout->argumentCount();
+  const std::size_t given = parts.size() - 1;
+  if (given != expected) {
+    std::string message = "o registro " + code + " pede " + std::to_string(expected) +
+                          (expected == 1 ? " campo" : " campos") + "; a linha traz " + std::to_string(given);
+    if (!layout->countedCodes.empty())
+      message += " (as quantidades do registro de encerramento não se informam: a biblioteca as conta)";
+    return problemAt(0, std::move(message));
+  }
+  InputLine record;
+  record.kind = InputLine::Kind::Record;
+  record.layout = layout;
+  record.values.assign(std::make_move_iterator(parts.begin() + 1), std::make_move_iterator(parts.end()));
+  return record;
+}
+
+}  // namespace zeltra::tool

@@ -1,0 +1,52 @@
+// The records input of "zeltra gerar": one record a line, the record code and
+// its field values separated by "|", in UTF-8 or Windows-1252.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/record_layout.h"
+
+namespace zeltra::tool {
+
+enum class Encoding { Automatic, Utf8, Windows1252 };
+
+// The input without a UTF-8 byte-order mark, and the encoding it is read in:
+// the forced one, else UTF-8 when the whole input is valid UTF-8 (plain ASCII
+// included), else Windows-1252.
+struct DecodedInput {
+  std::string_view text;
+  Encoding encoding;
+};
+DecodedInput resolveEncoding(std::string_view bytes, Encoding forced);
+
+struct InputLine {
+  enum class Kind { Skipped, Record, Problem };
+  Kind kind = Kind::Skipped;
+  const zg::RecordLayout* layout = nullptr;
+  std::vector<std::string> values;  // Windows-1252, one per argument of the writer
+  std::size_t column = 0;           // where the problem is, 1-based; 0 for the whole line
+  std::string problem;              // UTF-8
+};
+
+// Reads one line (without its LF; a trailing CR is dropped) in the given
+// encoding (UTF-8 or Windows-1252). Blank lines and lines whose first
+// non-blank character is "#" are skipped.
+InputLine parseInputLine(std::string_view line, Encoding encoding);
+
+// Calls visit(number, line) for every line of the text, numbered from 1; the
+// LF is not part of the line.
+template <typename Visit>
+void forEachLine(std::string_view text, Visit&& visit) {
+  std::size_t number = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    visit(++number, text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+
+}  // namespace zeltra::tool

@@ -1,0 +1,17 @@
+// zeltra: the command-line companion of the ZeltraGen library.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli.h"
+#include "console.h"
+
+int main(int argc, char** argv) {
+  using namespace zeltra::tool;
+  prepareConsole();
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  Io io{std::cin, std::cout, std::cerr, standardErrorIsTerminal()};
+  const int status = run(arguments, io);
+  std::cout.flush();
+  return status;
+}
