@@ -1,0 +1,340 @@
+// Drives ZeltraDemo.exe the way a user does and checks what the user sees.
+//
+// A console program that starts the real demonstration program beside it,
+// finds its buttons by caption and clicks them, reads every message box the
+// program or the library opens (caption, icon, text), closes it with OK, and
+// checks the sequence of boxes and the files written. Every wait has a
+// timeout: a box that never appears, or a program that never answers, fails
+// the scenario instead of hanging it.
+//
+// Clicks are posted (BM_CLICK), so a modal box does not block the driver. To
+// know when a click has been handled, the driver posts a marker after it: a
+// change of the input edit's text limit, a harmless message that the program
+// handles in order with the click. Once the edit reports the marker's limit,
+// everything posted before it has run, up to any box still open.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/cp1252.h"
+
+using namespace zg::literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr auto kStartTimeout = std::chrono::seconds(60);
+constexpr auto kStepTimeout = std::chrono::seconds(20);
+constexpr UINT kAnswerTimeoutMs = 2000;
+
+struct Box {
+  std::string caption;
+  bool errorIcon;
+  std::string text;
+  bool operator==(const Box&) const = default;
+};
+
+std::string Describe(const Box& box) {
+  return "{\"" + box.caption + "\", " + (box.errorIcon ? "error icon" : "no icon") + ", \"" + box.text + "\"}";
+}
+
+std::string ClassOf(HWND window) {
+  char name[64] = {};
+  ::GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+// The text of a window of the other process, asked through the window itself.
+std::string TextOf(HWND window) {
+  char text[1024] = {};
+  DWORD_PTR copied = 0;
+  ::SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                        kAnswerTimeoutMs, &copied);
+  return std::string(text, copied);
+}
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+  return TRUE;
+}
+
+std::vector<HWND> ChildrenOf(HWND parent) {
+  std::vector<HWND> children;
+  ::EnumChildWindows(parent, CollectChild, reinterpret_cast<LPARAM>(&children));
+  return children;
+}
+
+struct WindowSearch {
+  DWORD process;
+  std::string_view windowClass;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK MatchTopWindow(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<WindowSearch*>(data);
+  DWORD owner = 0;
+  ::GetWindowThreadProcessId(window, &owner);
+  if (owner == search->process && ClassOf(window) == search->windowClass) search->found.push_back(window);
+  return TRUE;
+}
+
+// The top-level windows of that class belonging to the process.
+std::vector<HWND> TopWindowsOf(DWORD process, std::string_view windowClass) {
+  WindowSearch search{process, windowClass, {}};
+  ::EnumWindows(MatchTopWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+bool WaitFor(const std::function<bool()>& condition, Clock::duration timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (!condition()) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+class Failure : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// One run of the demonstration program.
+class Demo {
+ public:
+  explicit Demo(const std::string& program) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::string commandLine = "\"" + program + "\"";
+    if (!::CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process_))
+      throw Failure("cannot start " + program);
+    try {
+      const bool shown = WaitFor(
+          [&] {
+            for (HWND window : TopWindowsOf(process_.dwProcessId, "TForm1"))
+              if (::IsWindowVisible(window)) window_ = window;
+            return window_ != nullptr;
+          },
+          kStartTimeout);
+      if (!shown) throw Failure("the window did not appear");
+      // Edit1 shows the output directory "C:\" at start; Edit2 is the other one.
+      for (HWND child : ChildrenOf(window_))
+        if (ClassOf(child) == "Edit") (TextOf(child) == "C:\\" ? edit1_ : edit2_) = child;
+      if (!edit1_ || !edit2_) throw Failure("the two directory edits were not found");
+    } catch (...) {
+      Stop();
+      throw;
+    }
+  }
+
+  ~Demo() { Stop(); }
+
+  // Types a directory into Edit1 (output) or Edit2 (input).
+  void SetEdit(int index, const std::string& text) {
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutA(index == 1 ? edit1_ : edit2_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                          SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &ignored);
+  }
+
+  // Clicks the button and returns every box it opened, in order, each closed with OK.
+  std::vector<Box> Click(std::string_view caption) {
+    ::PostMessageA(Button(caption), BM_CLICK, 0, 0);
+    return SettleBoxes(caption);
+  }
+
+  // Clicks "Sai&r" and waits for the program to end.
+  void Exit() {
+    ::PostMessageA(Button("Sai&r"), BM_CLICK, 0, 0);
+    if (::WaitForSingleObject(process_.hProcess, 30000) != WAIT_OBJECT_0) throw Failure("the program did not end");
+  }
+
+ private:
+  HWND Button(std::string_view caption) const {
+    for (HWND child : ChildrenOf(window_))
+      if (ClassOf(child) == "Button" && TextOf(child) == caption) return child;
+    throw Failure("no button \"" + std::string(caption) + "\"");
+  }
+
+  void Stop() {
+    if (!process_.hProcess) return;
+    if (::WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) ::TerminateProcess(process_.hProcess, 1);
+    ::CloseHandle(process_.hThread);
+    ::CloseHandle(process_.hProcess);
+    process_ = {};
+  }
+
+  // Closes the boxes a click opens until the program has handled everything posted so far.
+  std::vector<Box> SettleBoxes(std::string_view caption) {
+    std::vector<Box> boxes;
+    const auto deadline = Clock::now() + kStepTimeout;
+    while (true) {
+      const WPARAM marker = 40000 + ++markers_;
+      ::PostMessageA(edit2_, EM_SETLIMITTEXT, marker, 0);
+      HWND box = nullptr;
+      bool handled = false;
+      const bool answered = WaitFor(
+          [&] {
+            const std::vector<HWND> open = TopWindowsOf(process_.dwProcessId, "#32770");
+            if (!open.empty()) box = open.front();
+            DWORD_PTR limit = 0;
+            handled =
+                ::SendMessageTimeoutA(edit2_, EM_GETLIMITTEXT, 0, 0, SMTO_ABORTIFHUNG, 200, &limit) && limit == marker;
+            return box != nullptr || handled;
+          },
+          deadline - Clock::now());
+      if (!answered) throw Failure("\"" + std::string(caption) + "\": the program did not answer in time");
+      if (!box) return boxes;
+      boxes.push_back(ReadAndClose(box));
+    }
+  }
+
+  Box ReadAndClose(HWND box) {
+    // The dialog may still be building its controls: wait for its OK button.
+    HWND ok = nullptr;
+    if (!WaitFor([&] { return (ok = ::GetDlgItem(box, IDOK)) != nullptr && ::IsWindowVisible(box); }, kStepTimeout))
+      throw Failure("a box without an OK button");
+    Box read{TextOf(box), false, ""};
+    for (HWND child : ChildrenOf(box)) {
+      if (ClassOf(child) != "Static") continue;
+      const LONG style = ::GetWindowLongA(child, GWL_STYLE);
+      if ((style & SS_TYPEMASK) == SS_ICON) {
+        read.errorIcon = ::IsWindowVisible(child) && ::SendMessageA(child, STM_GETICON, 0, 0) != 0;
+      } else if (const std::string text = TextOf(child); !text.empty()) {
+        read.text = text;
+      }
+    }
+    ::PostMessageA(ok, BM_CLICK, 0, 0);
+    if (!WaitFor([&] { return !::IsWindow(box); }, kStepTimeout)) throw Failure("the box did not close");
+    return read;
+  }
+
+  PROCESS_INFORMATION process_{};
+  HWND window_ = nullptr;
+  HWND edit1_ = nullptr;
+  HWND edit2_ = nullptr;
+  int markers_ = 0;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "<missing>";
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::vector<std::string> Lines(const std::string& file) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(file.substr(at, end - at));
+  return lines;
+}
+
+void ExpectBoxes(std::string_view step, const std::vector<Box>& seen, const std::vector<Box>& expected) {
+  if (seen == expected) return;
+  std::string message = std::string(step) + ": boxes differ\n  seen:";
+  for (const Box& box : seen) message += "\n    " + Describe(box);
+  message += "\n  expected:";
+  for (const Box& box : expected) message += "\n    " + Describe(box);
+  throw Failure(message);
+}
+
+void ExpectCodes(const std::string& registerFile, const std::vector<std::string>& codes) {
+  const std::vector<std::string> lines = Lines(registerFile);
+  bool same = lines.size() == codes.size();
+  for (std::size_t i = 0; same && i < lines.size(); ++i) same = lines[i].rfind(codes[i], 0) == 0;
+  if (!same) throw Failure("unexpected register file:\n" + registerFile);
+}
+
+// A folder of its own for each scenario's output files.
+std::string ScratchFolder(const std::string& name) {
+  char temp[MAX_PATH] = {};
+  ::GetTempPathA(sizeof temp, temp);
+  const std::string folder = std::string(temp) + "zeltrademo-" + name + "-" + std::to_string(::GetCurrentProcessId());
+  ::CreateDirectoryA(folder.c_str(), nullptr);
+  for (const char* file : {"ZELTRA.txt", "erro.txt", "log.txt"}) ::DeleteFileA((folder + "\\" + file).c_str());
+  return folder;
+}
+
+const Box kNoSessionNotice{
+    "ZeltraGen", false,
+    std::string("-0   Função Inicia_ZELTRA não foi chamada antes de chamar uma função de registro"_w)};
+const Box kAlreadyOpen{std::string("Atenção"_w), true, std::string("Erro durante chamada da função Inicia_ZELTRA."_w)};
+
+// D1, D2, D3 and D9 in turn: one session, four records, the statistics.
+void BlockD(const std::string& program) {
+  const std::string folder = ScratchFolder("d");
+  Demo demo(program);
+  demo.SetEdit(1, folder);
+  demo.SetEdit(2, folder);
+  for (const char* caption : {"Registro D1", "Registro D2", "Registro D3", "Registro D9"})
+    ExpectBoxes(caption, demo.Click(caption), {});
+  const std::string registerFile = ReadFile(folder + "\\ZELTRA.txt");
+  ExpectCodes(registerFile, {"D1", "D2", "D3", "D9"});
+  if (Lines(registerFile).back().substr(30) != "000001000001") throw Failure("D9 does not count D2 and D3");
+  if (ReadFile(folder + "\\log.txt") == "<missing>") throw Failure("no statistics: the session was not closed");
+  demo.Exit();
+}
+
+// "Registro D2" with no session, with the initial texts: the library's notice, then the window's message.
+void PlainButtonWithoutSession(const std::string& program) {
+  Demo demo(program);
+  ExpectBoxes("Registro D2", demo.Click("Registro D2"),
+              {kNoSessionNotice, {"ZeltraDemo", false, "Erro na chamada do Registro D2, verifique o erro em C:\\"}});
+  ExpectBoxes("Versão da DLL", demo.Click("Versão da DLL"_w), {{"ZeltraDemo", false, "100"}});
+  ExpectBoxes("CNPJ", demo.Click("CNPJ"), {{"Verifica_CNPJ", false, std::string("Integridade de CNPJ Válido"_w)}});
+  demo.Exit();
+}
+
+// "Registro E3" inside an open E session: the warning, then E3 goes into that session.
+void OpeningButtonInOpenSession(const std::string& program) {
+  const std::string folder = ScratchFolder("e");
+  Demo demo(program);
+  demo.SetEdit(1, folder);
+  demo.SetEdit(2, folder);
+  ExpectBoxes("Registro E1", demo.Click("Registro E1"), {});
+  ExpectBoxes("Registro E3", demo.Click("Registro E3"), {kAlreadyOpen});
+  ExpectBoxes("Registro E9", demo.Click("Registro E9"), {});
+  ExpectCodes(ReadFile(folder + "\\ZELTRA.txt"), {"E1", "E3", "E9"});
+  demo.Exit();
+}
+
+}  // namespace
+
+int main() {
+  char self[MAX_PATH * 4] = {};
+  const std::string path(self, ::GetModuleFileNameA(nullptr, self, sizeof self));
+  const std::string program = path.substr(0, path.find_last_of('\\') + 1) + "ZeltraDemo.exe";
+
+  const struct {
+    const char* name;
+    void (*run)(const std::string&);
+  } scenarios[] = {
+      {"block D in one session", BlockD},
+      {"plain button without a session", PlainButtonWithoutSession},
+      {"opening button inside an open session", OpeningButtonInOpenSession},
+  };
+  int passed = 0, failed = 0;
+  for (const auto& scenario : scenarios) {
+    try {
+      scenario.run(program);
+      std::printf("PASS %s\n", scenario.name);
+      ++passed;
+    } catch (const std::exception& failure) {
+      std::printf("FAIL %s: %s\n", scenario.name, failure.what());
+      ++failed;
+    }
+    std::fflush(stdout);
+  }
+  std::printf("%d passed, %d failed\n", passed, failed);
+  return failed == 0 ? 0 : 1;
+}

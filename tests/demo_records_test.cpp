@@ -1,0 +1,79 @@
+// Every record button of the demonstration window with its sample values:
+// each block page pressed top to bottom in a fresh folder writes its block.
+// Three samples are refused by the library's checks, and the window says so:
+// G2 (its date "05012012" has no separators), F2 (the delegating body's
+// CNPJ "123456789" fails its check digits) and P2 (tax situation "0" is not
+// one of I, N, F, T, S).
+#include "demo_fake_view.h"
+
+namespace zt {
+namespace {
+
+using zeltrademo::TForm1;
+
+const Box kAlreadyOpen{"Atenção"_cp, BoxIcon::Error, "Erro durante chamada da função Inicia_ZELTRA."_cp};
+
+struct BlockCase {
+  std::string page;
+  std::vector<std::string> written;  // record codes of the register file's lines, in order
+  std::vector<std::string> boxes;    // "open" for the already-open warning, else the rejected button
+  bool closes;                       // the last button closes the session
+};
+
+void PrintTo(const BlockCase& block, std::ostream* out) { *out << block.page; }
+
+class DemoRecordsTest : public DemoTest, public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(DemoRecordsTest, PressingEveryRecordButtonOfThePageWritesItsBlock) {
+  const BlockCase& block = GetParam();
+  for (const zeltrademo::DemoPage& page : TForm1::Pages())
+    if (page.Caption == block.page)
+      for (const zeltrademo::DemoButton& button : page.LeftColumn)
+        if (button.Caption.rfind("Registro ", 0) == 0) press(button.Caption);
+
+  const std::vector<std::string> lines = registerLines();
+  ASSERT_EQ(lines.size(), block.written.size()) << registerFile();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].substr(0, block.written[i].size()), block.written[i]) << lines[i];
+
+  std::vector<Box> expected;
+  for (const std::string& box : block.boxes) expected.push_back(box == "open" ? kAlreadyOpen : rejected(box));
+  EXPECT_EQ(view_.boxes, expected);
+  EXPECT_EQ(sessionClosed(), block.closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, DemoRecordsTest,
+    ::testing::Values(
+        BlockCase{"Bloco A", {"A2"}, {}, false}, BlockCase{"Bloco B", {"B1", "B2", "B9"}, {}, true},
+        BlockCase{"Bloco C", {"C1", "C2", "C9"}, {}, true}, BlockCase{"Bloco D", {"D1", "D2", "D3", "D9"}, {}, true},
+        BlockCase{"Bloco E", {"E1", "E2", "E3", "E9"}, {"open"}, true},
+        BlockCase{"Bloco F", {"F1", "F3", "F9"}, {"Registro F2"}, true},
+        BlockCase{"Bloco G", {"G1", "G9"}, {"Registro G2"}, true}, BlockCase{"Bloco L", {"L1", "L2", "L9"}, {}, true},
+        BlockCase{"Bloco M", {"M1", "M2", "M9"}, {}, true}, BlockCase{"Bloco N", {"N1", "N2", "N3", "N9"}, {}, true},
+        BlockCase{"Bloco P", {"P1", "P9"}, {"Registro P2"}, true},
+        BlockCase{"Bloco R", {"R01", "R02", "R03", "R04", "R05", "R06", "R07"}, {}, true},
+        BlockCase{"Bloco T", {"T1", "T2", "T9"}, {}, true}, BlockCase{"Bloco U", {"U1"}, {}, false}),
+    [](const ::testing::TestParamInfo<BlockCase>& info) { return info.param.page.substr(6); });
+
+TEST_F(DemoTest, G2IsRejectedForItsDateAndNotCounted) {
+  press("Registro G1");
+  press("Registro G2");
+  press("Registro G9");
+  EXPECT_NE(errorFile().find("-3   Data Inicial Inválida (DDMMAAAA) :: 00000000"_cp), std::string::npos) << errorFile();
+  EXPECT_EQ(registerLines().back(),
+            "G9" + std::string(TForm1::SampleCnpj) + padded(TForm1::SampleInscEst, 14) + "000000");
+}
+
+TEST_F(DemoTest, SessionLeftOpenByBlockAIsTheOneTheNextOpeningButtonWritesInto) {
+  press("Registro A2");
+  press("Registro D1");
+  EXPECT_EQ(view_.boxes, std::vector<Box>{kAlreadyOpen});
+  const std::vector<std::string> lines = registerLines();
+  ASSERT_EQ(lines.size(), 2u) << registerFile();
+  EXPECT_EQ(lines[0].substr(0, 2), "A2");
+  EXPECT_EQ(lines[1].substr(0, 2), "D1");
+}
+
+}  // namespace
+}  // namespace zt

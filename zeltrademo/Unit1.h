@@ -1,0 +1,176 @@
+// The demonstration window of ZeltraGen: one button per record type with
+// sample values, the validator and version buttons, and the configuration
+// file "Config.ini" beside the program.
+//
+// TForm1 holds the window's behaviour: every click handler, named after its
+// button, and the methods Trata_ZELTRA_Int and CreateDefaultIniFile. It sees
+// the window only through DemoView (demo_view.h), so the same code runs in
+// the Windows program and in the tests.
+//
+// How a record button drives the library, in three patterns:
+//   opening: Inicia_ZELTRA, then the record function;
+//   plain:   the record function only;
+//   closing: the record function, then Finaliza_ZELTRA.
+// Each record function's result goes to Trata_ZELTRA_Int, which shows a
+// message for a rejected record.
+#pragma once
+
+#include <SimpleIni.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "demo_view.h"
+
+namespace zeltrademo {
+
+class TForm1;
+
+// A button of the window: its caption and the handler its click runs.
+struct DemoButton {
+  std::string_view Caption;  // Windows-1252; '&' marks the access key
+  void (TForm1::*OnClick)(const DemoButton& Sender);
+  bool GapBefore = false;  // a gap separates it from the button above
+};
+
+// A page of the inner page control, with its buttons top to bottom.
+struct DemoPage {
+  std::string_view Caption;  // Windows-1252
+  std::vector<DemoButton> LeftColumn;
+  std::vector<DemoButton> RightColumn;
+};
+
+class TForm1 {
+ public:
+  // programFolder: the folder of the program's executable, without a
+  // trailing separator; "Config.ini" lives there.
+  TForm1(DemoView& view, std::string programFolder);
+
+  // The window's content, as data for the window that shows it.
+  static const std::vector<DemoPage>& Pages();     // the fifteen pages, in order
+  static std::size_t InitialPage();                // "Bloco F"
+  static const DemoButton& ExitButton();           // "Sai&r"
+  static const std::string_view ApplicationTitle;  // caption of the information boxes
+  static const std::string_view Edit1InitialText;  // output directory
+  static const std::string_view Edit2InitialText;  // input directory
+
+  // Sample data of the record and validator buttons.
+  static const std::string_view SampleCnpj;
+  static const std::string_view SampleInscEst;  // state registration, 13 digits
+  static const std::string_view SampleCpf;      // "CPF" button and record D2
+  static const std::string_view SampleCpfB2;    // technician of record B2
+  static const std::string_view SoftwareHouseName;
+  static const std::string_view ApplicationName;
+
+  // Defaults of the keys of section "ECF" of "Config.ini".
+  static const std::string_view DefaultTotalizadorGeral;
+  static const std::string_view DefaultNumFabricacaoECF;
+  static const std::string_view DefaultMd5TxtLista;
+
+  // Runs when the window is created: makes sure "Config.ini" holds its keys and opens it.
+  void FormCreate();
+
+  // Makes sure "Config.ini" holds the three keys of section "ECF" and hands
+  // back its path (set first, so it is there even when the file fails).
+  void CreateDefaultIniFile(std::string& path);
+
+  // Turns a record function's result into a message: -1 names the button and
+  // the output directory, 0 shows nothing, anything else is unexpected.
+  void Trata_ZELTRA_Int(const DemoButton& Sender, int32_t value);
+
+  // Record buttons, page by page in record order.
+  void Button56Click(const DemoButton& Sender);   // Registro A2, opening
+  void Button17Click(const DemoButton& Sender);   // Registro B1, opening
+  void Button20Click(const DemoButton& Sender);   // Registro B2
+  void Button22Click(const DemoButton& Sender);   // Registro B9, closing
+  void Button24Click(const DemoButton& Sender);   // Registro C1, opening
+  void Button226Click(const DemoButton& Sender);  // Registro C2
+  void Button26Click(const DemoButton& Sender);   // Registro C9, closing
+  void Button21Click(const DemoButton& Sender);   // Registro D1, opening
+  void Button1Click(const DemoButton& Sender);    // Registro D2
+  void Button15Click(const DemoButton& Sender);   // Registro D3
+  void Button2Click(const DemoButton& Sender);    // Registro D9, closing
+  void Button59Click(const DemoButton& Sender);   // Registro E1, opening
+  void Button185Click(const DemoButton& Sender);  // Registro E2
+  void Button57Click(const DemoButton& Sender);   // Registro E3, opening
+  void Button186Click(const DemoButton& Sender);  // Registro E9, closing
+  void Button31Click(const DemoButton& Sender);   // Registro F1, opening
+  void Button32Click(const DemoButton& Sender);   // Registro F2
+  void Button33Click(const DemoButton& Sender);   // Registro F3
+  void Button34Click(const DemoButton& Sender);   // Registro F9, closing
+  void Button50Click(const DemoButton& Sender);   // Registro G1, opening
+  void Button52Click(const DemoButton& Sender);   // Registro G2
+  void Button53Click(const DemoButton& Sender);   // Registro G9, closing
+  void Button46Click(const DemoButton& Sender);   // Registro L1, opening
+  void Button47Click(const DemoButton& Sender);   // Registro L2
+  void Button48Click(const DemoButton& Sender);   // Registro L9, closing
+  void Button41Click(const DemoButton& Sender);   // Registro M1, opening
+  void Button42Click(const DemoButton& Sender);   // Registro M2
+  void Button44Click(const DemoButton& Sender);   // Registro M9, closing
+  void Button5Click(const DemoButton& Sender);    // Registro N1, opening
+  void Button117Click(const DemoButton& Sender);  // Registro N2
+  void Button116Click(const DemoButton& Sender);  // Registro N3
+  void Button118Click(const DemoButton& Sender);  // Registro N9, closing
+  void Button4Click(const DemoButton& Sender);    // Registro P1, opening
+  void Button6Click(const DemoButton& Sender);    // Registro P2
+  void Button8Click(const DemoButton& Sender);    // Registro P9, closing
+  void Button134Click(const DemoButton& Sender);  // Registro R01, opening
+  void Button139Click(const DemoButton& Sender);  // Registro R02
+  void Button140Click(const DemoButton& Sender);  // Registro R03
+  void Button176Click(const DemoButton& Sender);  // Registro R04
+  void Button175Click(const DemoButton& Sender);  // Registro R05
+  void Button174Click(const DemoButton& Sender);  // Registro R06
+  void Button173Click(const DemoButton& Sender);  // Registro R07, closing
+  void Button23Click(const DemoButton& Sender);   // Registro T1, opening
+  void Button25Click(const DemoButton& Sender);   // Registro T2
+  void Button28Click(const DemoButton& Sender);   // Registro T9, closing
+  void Button55Click(const DemoButton& Sender);   // Registro U1, opening
+
+  // "Gerar Arquivo" of every block page but A and U.
+  void Button18Click(const DemoButton& Sender);
+
+  // Page "Funções Adicionais": fiscal-printer and file buttons.
+  void Button16Click(const DemoButton& Sender);  // Atualizar Tot. Geral e N° ECF
+  void Button11Click(const DemoButton& Sender);  // Totalizador Geral
+  void Button12Click(const DemoButton& Sender);  // Numero ECF
+  void Button10Click(const DemoButton& Sender);  // Meios de Pagamento
+  void Button13Click(const DemoButton& Sender);  // Criar Lista de Arquivo
+  void Button14Click(const DemoButton& Sender);  // Parâmetros de Configuração
+
+  // Page "Funções Adicionais": validators and version.
+  void Button39Click(const DemoButton& Sender);   // CPF
+  void Button38Click(const DemoButton& Sender);   // CNPJ
+  void Button36Click(const DemoButton& Sender);   // Insc. Est.
+  void Button51Click(const DemoButton& Sender);   // Ind Cancelamento
+  void Button86Click(const DemoButton& Sender);   // Mensuração  Estoque
+  void Button89Click(const DemoButton& Sender);   // IND_TIPO_ACRESC_SUBT
+  void Button102Click(const DemoButton& Sender);  // Ind_ordem_aplicacao
+  void Button29Click(const DemoButton& Sender);   // Indicador IAT
+  void Button43Click(const DemoButton& Sender);   // Indicador IPPT
+  void Button54Click(const DemoButton& Sender);   // Versão da DLL
+  void Button3Click(const DemoButton& Sender);    // Indicador Estorno
+
+  // "Sai&r": closes the window.
+  void Button95Click(const DemoButton& Sender);
+
+  std::string ConfigFilePath;  // full path of "Config.ini"
+  CSimpleIniA ConfigIni;       // "Config.ini", opened at start
+  int32_t iRetorno = 0;        // status of the last fiscal-printer or signing call
+  char Md5Text[33] = {};       // a digest of 32 hexadecimal digits and its NUL
+
+ private:
+  // Opening step of a record button: starts a session in the directories of
+  // the two edits; a session that is already open is reported, and the
+  // record call follows all the same.
+  void OpenSession();
+
+  // A modal box captioned with the application's title, no icon.
+  void ShowInformation(std::string_view text);
+
+  DemoView& view_;
+  std::string programFolder_;
+};
+
+}  // namespace zeltrademo
