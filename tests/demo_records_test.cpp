@@ -4,6 +4,8 @@
 // G2 (its date "05012012" has no separators), F2 (the delegating body's
 // CNPJ "123456789" fails its check digits) and P2 (tax situation "0" is not
 // one of I, N, F, T, S).
+#include <fstream>
+
 #include "demo_fake_view.h"
 
 namespace zt {
@@ -26,6 +28,13 @@ class DemoRecordsTest : public DemoTest, public ::testing::WithParamInterface<Bl
 
 TEST_P(DemoRecordsTest, PressingEveryRecordButtonOfThePageWritesItsBlock) {
   const BlockCase& block = GetParam();
+  if (block.page == "Bloco N") {
+    // N3 reads the list of authenticated files in the output directory's
+    // folder part: with a trailing separator, the scratch folder itself.
+    view_.edits[Edit::Edit1] = libraryPath(dirText_, "");
+    std::ofstream(dir_ / "ArqMD5.txt", std::ios::binary)
+        << libraryPath(dirText_, "ZeltraDemo.exe") + "; d41d8cd98f00b204e9800998ecf8427e\r\n";
+  }
   for (const zeltrademo::DemoPage& page : TForm1::Pages())
     if (page.Caption == block.page)
       for (const zeltrademo::DemoButton& button : page.LeftColumn)

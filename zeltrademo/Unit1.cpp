@@ -1,16 +1,125 @@
 #include "Unit1.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <span>
 #include <utility>
 
+#include "ImpFiscal.h"
 #include "ZeltraGen.h"
+#include "assinador.h"
 #include "engine/cp1252.h"
+#include "platform/platform.h"
 
 namespace zeltrademo {
 
 using namespace zg::literals;  // "..."_w: a Windows-1252 text written in UTF-8
 using zeltra::Texto;           // a counted text, as every argument of the library is passed
+
+// ---------------------------------------------------------------------------
+// The cipher of the grand total and the serial number in "Config.ini".
+//
+// It is an obfuscation scheme, not security: it keeps the two values from
+// being read or edited by eye, and an edited value deciphers to something
+// that no longer matches the printer. Anyone holding these constants (or
+// this program) deciphers and forges them. All the cipher's constants are
+// here and nowhere else. A "Config.ini" written under one set of them is read
+// correctly only under the same set: changing any of them makes every stored
+// value fail its check until "Atualizar Tot. Geral e N° ECF" stores it again.
+namespace cipher {
+
+constexpr uint16_t kStartKey = 0x7A31;
+constexpr uint16_t kMultiplier = 0x9E3B;
+constexpr uint16_t kAddend = 0x3C6F;
+// 64 distinct printable characters, none of which an INI file treats specially.
+constexpr std::string_view kAlphabet = "PKCEek-8JBcIyUDr9isQNnOz42G0FgL6HYpaum1Vlf5XwAdhMt_Sobv73WTxjZqR";
+
+// Each alphabet character's index; every other character reads as 0.
+constexpr std::array<unsigned char, 256> kInverse = [] {
+  std::array<unsigned char, 256> inverse{};
+  for (std::size_t i = 0; i < kAlphabet.size(); ++i)
+    inverse[static_cast<unsigned char>(kAlphabet[i])] = static_cast<unsigned char>(i);
+  return inverse;
+}();
+
+constexpr bool IsCipherAlphabet(std::string_view alphabet) {
+  if (alphabet.size() != 64) return false;
+  for (std::size_t i = 0; i < alphabet.size(); ++i) {
+    if (alphabet[i] <= ' ' || alphabet[i] > '~' || alphabet.find(alphabet[i]) != i) return false;
+  }
+  return true;
+}
+static_assert(IsCipherAlphabet(kAlphabet), "the alphabet must hold 64 distinct printable characters");
+
+// The key after the enciphered byte c.
+constexpr uint16_t NextKey(uint16_t key, unsigned char c) {
+  return static_cast<uint16_t>((static_cast<uint32_t>(key) + c) * kMultiplier + kAddend);
+}
+
+// 4 characters per 3 bytes, 2 for a last single byte, 3 for a last pair.
+constexpr std::size_t EncipheredSize(std::size_t plainSize) {
+  return plainSize / 3 * 4 + (plainSize % 3 == 0 ? 0 : plainSize % 3 + 1);
+}
+
+// Writes EncipheredSize(plain.size()) characters to out: the key stream and
+// the alphabet in one pass, a group of 3 enciphered bytes at a time.
+constexpr void Encipher(std::string_view plain, uint16_t key, char* out) {
+  uint32_t group = 0;  // the group's bytes, first byte lowest
+  std::size_t held = 0;
+  const auto emit = [&out](uint32_t value, std::size_t characters) {
+    for (std::size_t i = 0; i < characters; ++i) *out++ = kAlphabet[(value >> (6 * i)) & 63];
+  };
+  for (const char ch : plain) {
+    const auto c = static_cast<unsigned char>(static_cast<unsigned char>(ch) ^ (key >> 8));
+    key = NextKey(key, c);
+    group |= static_cast<uint32_t>(c) << (8 * held);
+    if (++held == 3) {
+      emit(group, 4);
+      group = 0;
+      held = 0;
+    }
+  }
+  if (held > 0) emit(group, held + 1);
+}
+
+// A text enciphered while compiling, NUL-terminated.
+template <std::size_t N>
+constexpr auto EncipherLiteral(const char (&plain)[N], uint16_t key) {
+  std::array<char, EncipheredSize(N - 1) + 1> out{};
+  Encipher(std::string_view(plain, N - 1), key, out.data());
+  return out;
+}
+
+}  // namespace cipher
+
+std::string TForm1::MyEncrypt(std::string_view text, uint16_t key) {
+  std::string out(cipher::EncipheredSize(text.size()), '\0');
+  cipher::Encipher(text, key, out.data());
+  return out;
+}
+
+std::string TForm1::MyDecrypt(std::string_view text, uint16_t key) {
+  // The alphabet back to bytes: g characters give g - 1 bytes; a last lone character gives none.
+  std::string plain;
+  for (std::size_t at = 0; at < text.size(); at += 4) {
+    const std::size_t characters = std::min<std::size_t>(4, text.size() - at);
+    uint32_t group = 0;
+    for (std::size_t i = 0; i < characters; ++i)
+      group |= static_cast<uint32_t>(cipher::kInverse[static_cast<unsigned char>(text[at + i])]) << (6 * i);
+    for (std::size_t i = 0; i + 1 < characters; ++i) plain += static_cast<char>((group >> (8 * i)) & 0xff);
+  }
+  // Then the key stream, driven by the enciphered bytes as when enciphering.
+  for (char& ch : plain) {
+    const auto c = static_cast<unsigned char>(ch);
+    ch = static_cast<char>(c ^ (key >> 8));
+    key = cipher::NextKey(key, c);
+  }
+  return plain;
+}
 
 const std::string_view TForm1::ApplicationTitle = "ZeltraDemo";
 const std::string_view TForm1::Edit1InitialText = "C:\\";
@@ -29,24 +138,37 @@ const std::string_view TForm1::SampleCpfB2 = "39053344705";
 const std::string_view TForm1::SoftwareHouseName = "Software House de Exemplo Ltda";
 const std::string_view TForm1::ApplicationName = "ZeltraDemo";
 
-// Written when a key is missing. The grand total and the serial number are
-// kept enciphered; these two texts stand for the printer values of a fresh
-// installation.
-const std::string_view TForm1::DefaultTotalizadorGeral = "Qk3mB0zXf8Lw2RtY5nJh7PcV";
-const std::string_view TForm1::DefaultNumFabricacaoECF = "Hs4dT9aKq1Wz6GeUo3Mx8NbFv2C";
+// Written when a key is missing, enciphered while compiling: the grand total
+// and the serial number of a printer never read (18 zeros, 20 blanks).
+const uint16_t TForm1::CipherStartKey = cipher::kStartKey;
+namespace {
+constexpr auto kDefaultTotalizadorGeral = cipher::EncipherLiteral("000000000000000000", cipher::kStartKey);
+constexpr auto kDefaultNumFabricacaoECF = cipher::EncipherLiteral("                    ", cipher::kStartKey);
+}  // namespace
+const std::string_view TForm1::DefaultTotalizadorGeral{kDefaultTotalizadorGeral.data(),
+                                                       kDefaultTotalizadorGeral.size() - 1};
+const std::string_view TForm1::DefaultNumFabricacaoECF{kDefaultNumFabricacaoECF.data(),
+                                                       kDefaultNumFabricacaoECF.size() - 1};
 const std::string_view TForm1::DefaultMd5TxtLista = "10";
 
-TForm1::TForm1(DemoView& view, std::string programFolder) : view_(view), programFolder_(std::move(programFolder)) {}
+const std::string_view TForm1::SigningKeyFileName = "chave-privada.txt";
 
-void TForm1::FormCreate() {
+TForm1::TForm1(DemoView& view, std::string programFolder) : view_(view), programFolder_(std::move(programFolder)) {
+  ConfigIni.SetSpaces(false);  // "key=value", as Windows writes INI files
+}
+
+void TForm1::FormCreate() { ReopenConfigIni(); }
+
+void TForm1::ReopenConfigIni() {
   CreateDefaultIniFile(ConfigFilePath);
   // A file that could not be created reads as empty: every key then takes its default.
+  ConfigIni.Reset();
   ConfigIni.LoadFile(ConfigFilePath.c_str());
 }
 
 void TForm1::CreateDefaultIniFile(std::string& path) {
   view_.SetCursor(Cursor::Hourglass);
-  path = programFolder_ + static_cast<char>(std::filesystem::path::preferred_separator) + "Config.ini";
+  path = zg::platform::joinPath(programFolder_, "Config.ini");
 
   CSimpleIniA ini;
   ini.SetSpaces(false);  // "key=value", as Windows writes INI files
@@ -93,6 +215,18 @@ void TForm1::OpenSession() {
 }
 
 void TForm1::ShowInformation(std::string_view text) { view_.ShowBox(ApplicationTitle, BoxIcon::None, text); }
+
+void TForm1::ShowFileError(std::string_view path, std::error_code error) {
+  view_.ShowBox(ApplicationTitle, BoxIcon::Error, std::string(path) + ": " + error.message());
+}
+
+void TForm1::StoreIfChanged(CSimpleIniA& ini, const std::string& path, const char* key, std::string_view defaultValue,
+                            const std::string& value) {
+  if (ini.GetValue("ECF", key, std::string(defaultValue).c_str()) == value) return;
+  ini.SetValue("ECF", key, value.c_str());
+  errno = 0;
+  if (ini.SaveFile(path.c_str()) < 0) ShowFileError(path, std::error_code(errno, std::generic_category()));
+}
 
 // ---------------------------------------------------------------------------
 // Block A
@@ -325,10 +459,53 @@ void TForm1::Button117Click(const DemoButton& Sender) {
   Trata_ZELTRA_Int(Sender, result);
 }
 
-// One authenticated file: the program itself, with the digest of an empty file.
+// One N3 record per line of "ArqMD5.txt" ("Criar Lista de Arquivo" writes it):
+// the file's name without the program's folder, and its digest. The result
+// of the last record is the one reported.
 void TForm1::Button116Click(const DemoButton& Sender) {
-  const int32_t result = RegistroN3(Texto("ZeltraDemo.exe"), Texto("d41d8cd98f00b204e9800998ecf8427e"));
-  Trata_ZELTRA_Int(Sender, result);
+  const std::string listPath = FileListPath();
+  std::FILE* list = std::fopen(listPath.c_str(), "rb");
+  if (list == nullptr) {
+    ShowFileError(listPath, std::error_code(errno, std::generic_category()));
+    return;
+  }
+
+  // Every line starts with the program's folder and its separator.
+  const std::size_t folderLength = programFolder_.size() + 1;
+  std::optional<int32_t> result;
+  std::error_code readError;
+  std::string line;
+  for (;;) {
+    const int ch = std::fgetc(list);
+    if (ch == EOF && std::ferror(list)) {  // the records of the lines read so far stay written
+      readError = std::error_code(errno, std::generic_category());
+      break;
+    }
+    if (ch == EOF && line.empty()) break;  // nothing follows the last line's CR LF
+    if (ch != EOF && ch != '\n') {
+      line += static_cast<char>(ch);
+      continue;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A line without ";" gives an empty name and the whole line as the digest.
+    const std::size_t semicolon = line.find(';');
+    const std::string name = semicolon != std::string::npos && semicolon > folderLength
+                                 ? line.substr(folderLength, semicolon - folderLength)
+                                 : "";
+    const std::string digest = semicolon == std::string::npos ? line : line.substr(semicolon + 1);
+    result = RegistroN3(Texto(name), Texto(digest));  // the library's field drops the digest's leading blank
+    line.clear();
+    if (ch == EOF) break;
+  }
+  std::fclose(list);
+
+  if (readError) {
+    ShowFileError(listPath, readError);
+  } else if (!result) {
+    ShowInformation("Nenhum arquivo listado em " + listPath);
+  } else {
+    Trata_ZELTRA_Int(Sender, *result);
+  }
 }
 
 void TForm1::Button118Click(const DemoButton& Sender) {
@@ -445,16 +622,305 @@ void TForm1::Button55Click(const DemoButton& Sender) {
 }
 
 // ---------------------------------------------------------------------------
-// File generation and the fiscal printer. These buttons stand on the window
-// and do nothing yet: they need the signing library and the printer's driver.
+// File generation: the signature of the register file, and the list of the
+// program's own files with their digests.
 
-void TForm1::Button18Click(const DemoButton&) {}  // Gerar Arquivo
-void TForm1::Button16Click(const DemoButton&) {}  // Atualizar Tot. Geral e N° ECF
-void TForm1::Button11Click(const DemoButton&) {}  // Totalizador Geral
-void TForm1::Button12Click(const DemoButton&) {}  // Numero ECF
-void TForm1::Button10Click(const DemoButton&) {}  // Meios de Pagamento
-void TForm1::Button13Click(const DemoButton&) {}  // Criar Lista de Arquivo
-void TForm1::Button14Click(const DemoButton&) {}  // Parâmetros de Configuração
+namespace {
+
+// The two key texts of the signature, read from the key file beside the
+// program at every use and wiped when done. They are shown and logged nowhere.
+struct SigningKey {
+  std::string modulus;
+  std::string exponent;
+  ~SigningKey() {
+    std::fill(modulus.begin(), modulus.end(), '\0');
+    std::fill(exponent.begin(), exponent.end(), '\0');
+  }
+};
+
+// The key file's first two lines, or nullopt when it cannot be read. A key
+// that is not one is left for the signing library to refuse.
+std::optional<SigningKey> ReadSigningKey(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::optional<SigningKey> key(std::in_place);
+  std::string* into = &key->modulus;
+  for (int ch; (ch = std::fgetc(file)) != EOF;) {
+    if (ch == '\n') {
+      if (into == &key->exponent) break;
+      into = &key->exponent;
+    } else if (ch != '\r' && ch != ' ' && ch != '\t') {
+      *into += static_cast<char>(ch);
+    }
+  }
+  if (std::ferror(file)) key.reset();
+  std::fclose(file);
+  return key;
+}
+
+}  // namespace
+
+void TForm1::Button18Click(const DemoButton&) {
+  std::array<char, ASSINADOR_EAD_TAMANHO> signature;  // 256 characters and a NUL, not read afterwards
+  signature.fill(' ');
+  signature.back() = '\0';
+  const std::string registerPath = zg::platform::joinPath(view_.EditText(Edit::Edit1), "ZELTRA.txt");
+
+  const std::string keyPath = zg::platform::joinPath(programFolder_, SigningKeyFileName);
+  if (const std::optional<SigningKey> key = ReadSigningKey(keyPath)) {
+    iRetorno = geraEAD(registerPath.c_str(), key->modulus.c_str(), key->exponent.c_str(), signature.data(), 1);
+    ShowInformation(iRetorno == 0 ? "Erro de execução do comando de assinatura!"_w
+                                  : "Assinatura gerada com sucesso!"_w);
+  } else {
+    // No key, no signature; the session is closed all the same.
+    view_.ShowBox("Atenção"_w, BoxIcon::Error,
+                  std::string("Chave de assinatura não encontrada em "_w) + keyPath +
+                      std::string(". O arquivo não foi assinado!"_w));
+  }
+
+  Finaliza_ZELTRA();  // a closing record button has normally closed it already
+  ShowInformation(std::string("Verifique os arquivo de saída em "_w) + view_.EditText(Edit::Edit1));
+}
+
+std::string TForm1::FileListPath() const {
+  const std::string output = view_.EditText(Edit::Edit1);
+  const char separator = static_cast<char>(std::filesystem::path::preferred_separator);  // a backslash on Windows
+  return output.substr(0, output.rfind(separator) + 1) + "ArqMD5.txt";                   // no separator: no folder part
+}
+
+std::optional<TForm1::FileFailure> TForm1::WriteFileList(const std::string& listPath) {
+  const auto failure = [&listPath] { return FileFailure{listPath, std::error_code(errno, std::generic_category())}; };
+  if (zg::platform::fileExists(listPath) && std::remove(listPath.c_str()) != 0) return failure();
+  std::FILE* list = std::fopen(listPath.c_str(), "wb");
+  if (list == nullptr) return failure();
+
+  std::optional<FileFailure> failed;
+  for (const char* pattern : {"*.exe", "*.dll"}) {
+    for (const std::string& name : zg::platform::listFolder(programFolder_, pattern)) {
+      const std::string path = zg::platform::joinPath(programFolder_, name);
+      if (!zg::platform::fileExists(path)) continue;  // a folder whose name matches
+      md5DoArquivo(path.c_str(), Md5Text);
+      const std::string line = path + "; " + Md5Text + "\r\n";
+      if (std::fwrite(line.data(), 1, line.size(), list) != line.size()) {
+        failed = failure();
+        break;
+      }
+    }
+    if (failed) break;
+  }
+  if (std::fclose(list) != 0 && !failed) failed = failure();
+  return failed;
+}
+
+void TForm1::Button13Click(const DemoButton&) {
+  const std::string listPath = FileListPath();
+  std::memset(Md5Text, 0, sizeof Md5Text);
+  const std::optional<FileFailure> failed = WriteFileList(listPath);
+
+  // The list's own digest is stored even when the list failed; the failure is reported after.
+  md5DoArquivo(listPath.c_str(), Md5Text);
+  std::string iniPath;
+  CreateDefaultIniFile(iniPath);
+  CSimpleIniA ini;
+  ini.SetSpaces(false);
+  ini.LoadFile(iniPath.c_str());
+  StoreIfChanged(ini, iniPath, "MD5_TXT_LISTA", DefaultMd5TxtLista, Md5Text);
+
+  if (failed) ShowFileError(failed->path, failed->error);
+}
+
+// ---------------------------------------------------------------------------
+// The fiscal printer: its grand total and serial number, kept enciphered in
+// "Config.ini" and checked against it, and two management reports.
+
+// A value the printer gives in a buffer of fixed width, and its stored copy.
+struct PrinterValue {
+  const char* iniKey;
+  std::string_view defaultValue;  // the enciphered default of the key
+  std::size_t width;
+  int32_t(IMPFISCAL_CALL* read)(char* buffer);
+  std::string_view mismatch;  // the check's message when printer and copy differ
+};
+
+namespace {
+
+const PrinterValue kGrandTotal{"TotalizadorGeral", TForm1::DefaultTotalizadorGeral, IMPFISCAL_GRANDE_TOTAL_TAMANHO,
+                               ImpFiscal_GrandeTotal, "O valor acumulado no totalizador Geral do ECF não confere."_w};
+const PrinterValue kSerialNumber{"NumFabricacaoECF", TForm1::DefaultNumFabricacaoECF, IMPFISCAL_NUMERO_SERIE_TAMANHO,
+                                 ImpFiscal_NumeroSerieMFD, "O número de fabricação do ECF não confere."_w};
+
+// Asks the printer for the value: a buffer of blanks of the value's width,
+// which the printer fills on success.
+int32_t ReadFromPrinter(const PrinterValue& value, std::string& buffer) {
+  buffer.assign(value.width, ' ');
+  return value.read(buffer.data());
+}
+
+// The two texts that judge a printer status other than 1.
+struct PrinterFailure {
+  int32_t status;
+  std::string_view first;   // information box
+  std::string_view second;  // "Atenção" box with the error icon
+};
+constexpr PrinterFailure kPrinterFailures[] = {
+    {0, "Analisa_iRetorno_ImpFiscal: Erro de Comunicação."_w, "Erro de Comunicação. Verifique!"_w},
+    {-1, "Analisa_iRetorno_ImpFiscal: Erro de Execução na Função."_w, "Erro de Execução na Função. Verifique!"_w},
+    {-2, "Analisa_iRetorno_ImpFiscal: Parâmetro de Comando Inválido."_w, "Parâmetro de Comando Inválido. Verifique!"_w},
+    {-3, "Analisa_iRetorno_ImpFiscal: Alíquota não programada."_w, "Alíquota não programada. Verifique!"_w},
+    {-4, "Analisa_iRetorno_ImpFiscal: Arquivo IMPFISCAL.INI não encontrado."_w,
+     "Arquivo IMPFISCAL.INI não encontrado. Verifique!"_w},
+    {-5, "Analisa_iRetorno_ImpFiscal: Erro ao abrir a porta de comunicação."_w,
+     "Erro ao abrir a porta de comunicação. Verifique!"_w},
+    {-7, "Analisa_iRetorno_ImpFiscal: Banco não localizado no arquivo de configuração ImpFiscal.ini."_w,
+     "Banco não localizado no arquivo de configuração ImpFiscal.ini. Verifique!"_w},
+    {-8, "Analisa_iRetorno_ImpFiscal: Erro ao gravar no arquivo status.txt ou retorno.txt"_w,
+     "Erro ao gravar no arquivo status.txt ou retorno.txt. Verifique!"_w},
+    {-9, "Analisa_iRetorno_ImpFiscal: Erro ao fechar a porta"_w, "Erro ao fechar a porta. Verifique!"_w},
+};
+constexpr PrinterFailure kUnknownPrinterFailure{0, "Analisa_iRetorno_ImpFiscal: Erro Desconhecido."_w,
+                                                "Erro Desconhecido. Verifique!"_w};
+
+// The lines of a management report text, each ended by CR LF but the last
+// when the text leaves it open for the next one.
+std::string ReportText(std::span<const std::string_view> lines, bool endsLastLine) {
+  std::string text;
+  for (const std::string_view line : lines) (text += line) += "\r\n";
+  if (!endsLastLine) text.resize(text.size() - 2);
+  return text;
+}
+
+// "Meios de Pagamento": the heading, then the payment lines ("Total: 844.38" follows).
+constexpr std::string_view kPaymentHeading[] = {"", "---------- MEIOS DE PAGAMENTO ----------"};
+constexpr std::string_view kPaymentLines[] = {
+    "21/10/11 - Dinheiro: 129.47;", "21/10/11 - Cheque: 98.55;", "21/10/11 - Cartão: 564.36;"_w,
+    "21/10/11 - Outros: 52.00;",    "Sub-Total: 844.38;",
+};
+
+// "Parâmetros de Configuração": four texts of a report 48 columns wide. The
+// three values under "Funcionalidades" stand in columns 34 to 48, every "NÃO"
+// in columns 46 to 48.
+constexpr std::string_view kConfigurationText1[] = {
+    "",
+    "================================================",
+    "            Parâmetros de Configuração          "_w,
+    "------------------------------------------------",
+    "Funcionalidades",
+    "---------------",
+    "Tipo de Funcionamento:           Local          ",
+    "Tipo de Desenvolvimento:         Comercializável"_w,
+    "Integração do ZEL-TRA:           Retaguarda     "_w,
+    "",
+    "Parâmetros para Não Concomitância"_w,
+    "---------------------------------",
+    "Pré-Venda                                    NÃO"_w,
+    "DAV por ECF                                  NÃO"_w,
+    "DAV Impressora Não Fiscal                    NÃO"_w,
+    "DAV-OS                                       NÃO"_w,
+};
+constexpr std::string_view kConfigurationText2[] = {
+    "",
+    "Aplicações Especiais"_w,
+    "--------------------",
+    "Tab. Índice Técnico de Produção              NÃO"_w,
+    "Posto Revendedor de Combustíveis             NÃO"_w,
+    "Bar, Restaurante e Similar - ECF-Restaurante NÃO"_w,
+    "Bar, Restaurante e Similar - ECF-Comum       NÃO"_w,
+    "Farmácia de Manipulação                      NÃO"_w,
+    "Oficina de Conserto                          NÃO"_w,
+    "Transporte de Passageiros                    NÃO"_w,
+};
+constexpr std::string_view kConfigurationText3[] = {
+    "",
+    "Critérios por Unidade Federada"_w,
+    "------------------------------",
+    "Requisito XVIII - Tela Consulta de Preço     NÃO"_w,
+    "Totalização dos Valores da Lista             NÃO"_w,
+    "Transformação das Informações em Pré-Venda   NÃO"_w,
+    "Transformação das Informações em DAV         NÃO"_w,
+};
+constexpr std::string_view kConfigurationText4[] = {
+    "",
+    "Requisito XXII - ZEL-TRA Integrado ao ECF",
+    "-----------------------------------------",
+    "Não Coincidência GT(ECF) x Arquivo "_w,
+    "Criptografado Recompõe Valor do GT Arquivo"_w,
+    "Criptografado:                              NÃO"_w,  // 47 columns
+    "",
+    "Requisito XXXVI - A - ZEL-TRA Combustível"_w,
+    "-----------------------------------------",
+    "Impedir Registro de Venda com Valor Zero ou",
+    "Negativo:                                    NÃO"_w,
+};
+
+int32_t PrintOnReport(const std::string& text) { return ImpFiscal_RelatorioGerencial(text.c_str()); }
+
+}  // namespace
+
+bool TForm1::Analisa_iRetorno_ImpFiscal() {
+  if (iRetorno == IMPFISCAL_OK) return true;
+  const auto* known = std::find_if(std::begin(kPrinterFailures), std::end(kPrinterFailures),
+                                   [this](const PrinterFailure& failure) { return failure.status == iRetorno; });
+  const PrinterFailure& failure = known != std::end(kPrinterFailures) ? *known : kUnknownPrinterFailure;
+  ShowInformation(failure.first);
+  view_.ShowBox("Atenção"_w, BoxIcon::Error, failure.second);
+  return false;
+}
+
+void TForm1::Button16Click(const DemoButton&) {
+  std::string buffer;
+  iRetorno = ReadFromPrinter(kGrandTotal, buffer);
+  ReopenConfigIni();
+  if (iRetorno == IMPFISCAL_OK) {
+    StoreIfChanged(ConfigIni, ConfigFilePath, kGrandTotal.iniKey, kGrandTotal.defaultValue,
+                   MyEncrypt(buffer, CipherStartKey));
+  } else {
+    Analisa_iRetorno_ImpFiscal();  // the stored grand total stays
+  }
+
+  iRetorno = ReadFromPrinter(kSerialNumber, buffer);
+  ReopenConfigIni();
+  if (iRetorno == IMPFISCAL_OK) {
+    StoreIfChanged(ConfigIni, ConfigFilePath, kSerialNumber.iniKey, kSerialNumber.defaultValue,
+                   MyEncrypt(buffer, CipherStartKey));
+  }
+  Analisa_iRetorno_ImpFiscal();  // the serial number's status, silent on success
+}
+
+void TForm1::CheckAgainstPrinter(const PrinterValue& value) {
+  const std::string stored =
+      MyDecrypt(ConfigIni.GetValue("ECF", value.iniKey, std::string(value.defaultValue).c_str()), CipherStartKey);
+  std::string buffer;
+  iRetorno = ReadFromPrinter(value, buffer);
+  if (iRetorno != IMPFISCAL_OK) {
+    Analisa_iRetorno_ImpFiscal();
+    return;
+  }
+  ShowInformation(buffer == stored ? std::string_view(buffer) : value.mismatch);
+}
+
+void TForm1::Button11Click(const DemoButton&) { CheckAgainstPrinter(kGrandTotal); }
+
+void TForm1::Button12Click(const DemoButton&) { CheckAgainstPrinter(kSerialNumber); }
+
+// Only the statuses of the payment lines and of the closing are judged.
+void TForm1::Button10Click(const DemoButton&) {
+  iRetorno = PrintOnReport(ReportText(kPaymentHeading, true));
+  iRetorno = PrintOnReport(ReportText(kPaymentLines, true));
+  Analisa_iRetorno_ImpFiscal();
+  iRetorno = PrintOnReport("Total: 844.38");
+  iRetorno = ImpFiscal_FechaRelatorioGerencial();
+  Analisa_iRetorno_ImpFiscal();
+}
+
+// The last text leaves its last line for the closing; only the closing status is judged.
+void TForm1::Button14Click(const DemoButton&) {
+  iRetorno = PrintOnReport(ReportText(kConfigurationText1, true));
+  iRetorno = PrintOnReport(ReportText(kConfigurationText2, true));
+  iRetorno = PrintOnReport(ReportText(kConfigurationText3, true));
+  iRetorno = PrintOnReport(ReportText(kConfigurationText4, false));
+  iRetorno = ImpFiscal_FechaRelatorioGerencial();
+  Analisa_iRetorno_ImpFiscal();
+}
 
 // ---------------------------------------------------------------------------
 // Validators: each checks one sample and answers in a box captioned after it.

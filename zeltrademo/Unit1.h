@@ -13,13 +13,23 @@
 //   closing: the record function, then Finaliza_ZELTRA.
 // Each record function's result goes to Trata_ZELTRA_Int, which shows a
 // message for a rejected record.
+//
+// Besides the register file, the window shows what a point-of-sale program
+// does around it: "Gerar Arquivo" has the signing library (assinador) sign
+// the register file; "Criar Lista de Arquivo" lists the program's own
+// executables and libraries with their MD5 digests in "ArqMD5.txt", which
+// "Registro N3" turns into N3 records; and the fiscal printer's driver
+// (IMPFISCAL) gives the grand total and serial number, kept enciphered in
+// "Config.ini", and prints two management reports.
 #pragma once
 
 #include <SimpleIni.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "demo_view.h"
@@ -27,6 +37,7 @@
 namespace zeltrademo {
 
 class TForm1;
+struct PrinterValue;  // the grand total or the serial number, as the printer gives it
 
 // A button of the window: its caption and the handler its click runs.
 struct DemoButton {
@@ -64,10 +75,20 @@ class TForm1 {
   static const std::string_view SoftwareHouseName;
   static const std::string_view ApplicationName;
 
-  // Defaults of the keys of section "ECF" of "Config.ini".
+  // Defaults of the keys of section "ECF" of "Config.ini". The first two are
+  // MyEncrypt of the values of a printer never read: a grand total of 18
+  // zeros, and a serial number of 20 blanks.
   static const std::string_view DefaultTotalizadorGeral;
   static const std::string_view DefaultNumFabricacaoECF;
   static const std::string_view DefaultMd5TxtLista;
+
+  // The start key with which the grand total and the serial number are enciphered.
+  static const uint16_t CipherStartKey;
+
+  // The signing key's file, beside the program: two lines, the two key texts
+  // of the signature (the modulus, then the private exponent, 256 hexadecimal
+  // digits each), as scripts/demo-key writes it.
+  static const std::string_view SigningKeyFileName;
 
   // Runs when the window is created: makes sure "Config.ini" holds its keys and opens it.
   void FormCreate();
@@ -79,6 +100,17 @@ class TForm1 {
   // Turns a record function's result into a message: -1 names the button and
   // the output directory, 0 shows nothing, anything else is unexpected.
   void Trata_ZELTRA_Int(const DemoButton& Sender, int32_t value);
+
+  // Judges the printer's status in iRetorno: true for 1 (success), in
+  // silence; otherwise false, after two boxes naming the failure.
+  bool Analisa_iRetorno_ImpFiscal();
+
+  // The cipher of the grand total and the serial number in "Config.ini". Each
+  // byte is XORed with a key stream that the enciphered bytes drive, and the
+  // result is written with a 64-character alphabet: 4 characters per 3 bytes
+  // (2 for a last single byte, 3 for a last pair). MyDecrypt(MyEncrypt(t, k), k) == t.
+  static std::string MyEncrypt(std::string_view text, uint16_t key);
+  static std::string MyDecrypt(std::string_view text, uint16_t key);
 
   // Record buttons, page by page in record order.
   void Button56Click(const DemoButton& Sender);   // Registro A2, opening
@@ -128,16 +160,17 @@ class TForm1 {
   void Button28Click(const DemoButton& Sender);   // Registro T9, closing
   void Button55Click(const DemoButton& Sender);   // Registro U1, opening
 
-  // "Gerar Arquivo" of every block page but A and U.
+  // "Gerar Arquivo" of every block page but A and U: signs the register file
+  // of the output directory and closes the session.
   void Button18Click(const DemoButton& Sender);
 
   // Page "Funções Adicionais": fiscal-printer and file buttons.
-  void Button16Click(const DemoButton& Sender);  // Atualizar Tot. Geral e N° ECF
-  void Button11Click(const DemoButton& Sender);  // Totalizador Geral
-  void Button12Click(const DemoButton& Sender);  // Numero ECF
-  void Button10Click(const DemoButton& Sender);  // Meios de Pagamento
-  void Button13Click(const DemoButton& Sender);  // Criar Lista de Arquivo
-  void Button14Click(const DemoButton& Sender);  // Parâmetros de Configuração
+  void Button16Click(const DemoButton& Sender);  // Atualizar Tot. Geral e N° ECF: stores both, enciphered
+  void Button11Click(const DemoButton& Sender);  // Totalizador Geral: checks the stored grand total
+  void Button12Click(const DemoButton& Sender);  // Numero ECF: checks the stored serial number
+  void Button10Click(const DemoButton& Sender);  // Meios de Pagamento: a management report
+  void Button13Click(const DemoButton& Sender);  // Criar Lista de Arquivo: "ArqMD5.txt" and its digest
+  void Button14Click(const DemoButton& Sender);  // Parâmetros de Configuração: a management report
 
   // Page "Funções Adicionais": validators and version.
   void Button39Click(const DemoButton& Sender);   // CPF
@@ -168,6 +201,31 @@ class TForm1 {
 
   // A modal box captioned with the application's title, no icon.
   void ShowInformation(std::string_view text);
+
+  // The system's report of a failed file operation on that file.
+  void ShowFileError(std::string_view path, std::error_code error);
+
+  // Runs CreateDefaultIniFile for ConfigFilePath and opens ConfigIni anew on it.
+  void ReopenConfigIni();
+
+  // Writes the value under the key of section "ECF" unless it is already
+  // there (a missing key reads as its default); a failed write is reported.
+  void StoreIfChanged(CSimpleIniA& ini, const std::string& path, const char* key, std::string_view defaultValue,
+                      const std::string& value);
+
+  // The two check buttons: the printer's value against its stored copy.
+  void CheckAgainstPrinter(const PrinterValue& value);
+
+  // "ArqMD5.txt": the folder part of Edit1's text (up to its last separator) and the name.
+  std::string FileListPath() const;
+
+  // Writes the list of the program's executables and libraries with their
+  // digests; the failure of the file operation that stopped it, if any.
+  struct FileFailure {
+    std::string path;
+    std::error_code error;
+  };
+  std::optional<FileFailure> WriteFileList(const std::string& listPath);
 
   DemoView& view_;
   std::string programFolder_;

@@ -14,8 +14,11 @@
 // everything posted before it has run, up to any box still open.
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -308,6 +311,82 @@ void OpeningButtonInOpenSession(const std::string& program) {
   demo.Exit();
 }
 
+bool IsLowerHex(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view end) {
+  if (text.size() < end.size()) return false;
+  for (std::size_t i = 0; i < end.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[text.size() - end.size() + i])) != end[i]) return false;
+  return true;
+}
+
+std::string Padded(std::string text, std::size_t width) {
+  text.resize(std::max(width, text.size()), ' ');
+  return text;
+}
+
+// "Criar Lista de Arquivo" lists the program's folder, block N turns the list
+// into N3 records, "Gerar Arquivo" signs the register file with the key beside
+// the program. The signature's cryptography is checked by the native tests;
+// here its line: "EAD" and 256 hexadecimal digits, after the N records.
+void SignedBlockN(const std::string& program) {
+  const std::string folder = ScratchFolder("n");
+  const std::string programFolder = program.substr(0, program.find_last_of('\\') + 1);
+  ::DeleteFileA((folder + "\\ArqMD5.txt").c_str());
+  Demo demo(program);
+  demo.SetEdit(1, folder + "\\");  // ending in a backslash: the list goes into the folder itself
+  demo.SetEdit(2, folder);
+  ExpectBoxes("Criar Lista de Arquivo", demo.Click("Criar Lista de Arquivo"), {});
+
+  // Every line: the program's folder, a file's name, "; " and its digest; the executables first.
+  const std::vector<std::string> list = Lines(ReadFile(folder + "\\ArqMD5.txt"));
+  std::vector<std::string> n3;
+  bool librariesBegun = false;
+  std::string names;
+  for (const std::string& line : list) {
+    const std::size_t semicolon = line.find("; ");
+    if (line.rfind(programFolder, 0) != 0 || semicolon == std::string::npos ||
+        !IsLowerHex(line.substr(semicolon + 2)) || line.size() != semicolon + 2 + 32)
+      throw Failure("unexpected line in ArqMD5.txt: " + line);
+    const std::string name = line.substr(programFolder.size(), semicolon - programFolder.size());
+    const bool library = EndsWithNoCase(name, ".dll");
+    if (!library && !EndsWithNoCase(name, ".exe")) throw Failure("neither executable nor library: " + line);
+    if (librariesBegun && !library) throw Failure("an executable after the libraries: " + line);
+    librariesBegun = library;
+    names += "|" + name;
+    n3.push_back("N3" + Padded(name, 50) + line.substr(semicolon + 2));
+  }
+  for (const char* expected : {"|ZeltraDemo.exe", "|ZeltraGen.dll", "|IMPFISCAL.DLL", "|assinador.dll"})
+    if (names.find(expected) == std::string::npos) throw Failure(std::string("not listed: ") + (expected + 1));
+  char stored[64] = {};
+  ::GetPrivateProfileStringA("ECF", "MD5_TXT_LISTA", "", stored, sizeof stored, (programFolder + "Config.ini").c_str());
+  if (!IsLowerHex(stored) || std::strlen(stored) != 32)
+    throw Failure("MD5_TXT_LISTA holds no digest: " + std::string(stored));
+
+  for (const char* caption : {"Registro N1", "Registro N3", "Registro N9"})
+    ExpectBoxes(caption, demo.Click(caption), {});
+  ExpectBoxes("Gerar Arquivo", demo.Click("Gerar Arquivo"),
+              {{"ZeltraDemo", false, "Assinatura gerada com sucesso!"},
+               {"ZeltraDemo", false, std::string("Verifique os arquivo de saída em "_w) + folder + "\\"}});
+
+  const std::vector<std::string> lines = Lines(ReadFile(folder + "\\ZELTRA.txt"));
+  if (lines.size() != n3.size() + 3) throw Failure("expected N1, " + std::to_string(n3.size()) + " N3, N9 and EAD");
+  if (lines.front().rfind("N1", 0) != 0) throw Failure("no N1 first: " + lines.front());
+  for (std::size_t i = 0; i < n3.size(); ++i)
+    if (lines[1 + i] != n3[i])
+      throw Failure("N3 record " + std::to_string(i + 1) + ": " + lines[1 + i] + "\n  expected: " + n3[i]);
+  const std::string& n9 = lines[lines.size() - 2];
+  std::string count = std::to_string(n3.size());
+  count.insert(0, 6 - std::min<std::size_t>(6, count.size()), '0');
+  if (n9.rfind("N9", 0) != 0 || n9.substr(n9.size() - 6) != count) throw Failure("N9 does not count the N3: " + n9);
+  const std::string& ead = lines.back();
+  if (ead.size() != 3 + 256 || ead.rfind("EAD", 0) != 0 || !IsLowerHex(ead.substr(3)))
+    throw Failure("no signature line last: " + ead);
+  demo.Exit();
+}
+
 }  // namespace
 
 int main() {
@@ -322,6 +401,7 @@ int main() {
       {"block D in one session", BlockD},
       {"plain button without a session", PlainButtonWithoutSession},
       {"opening button inside an open session", OpeningButtonInOpenSession},
+      {"authenticated files, block N and its signature", SignedBlockN},
   };
   int passed = 0, failed = 0;
   for (const auto& scenario : scenarios) {
