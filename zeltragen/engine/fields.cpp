@@ -1,8 +1,8 @@
 #include "engine/fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/cp1252.h"
 
@@ -50,19 +50,43 @@ std::string padLeftZeros(std::string_view text, std::size_t width) {
   return out;
 }
 
-namespace {
+std::size_t formatAlphaInto(std::string& out, std::string_view raw, std::size_t width) {
+  while (!raw.empty() && static_cast<unsigned char>(raw.front()) <= 32) raw.remove_prefix(1);
+  out.assign(width, ' ');
+  std::size_t kept = 0;
+  for (const char ch : raw) {
+    if (!isAlphaFieldChar(static_cast<unsigned char>(ch))) continue;
+    if (kept < width) out[kept] = ch;  // the leftmost characters stay
+    ++kept;
+  }
+  return kept;
+}
 
-void observeOverLength(RecordLists& lists, std::string_view description, std::size_t width, std::size_t passed) {
+std::size_t formatNumericInto(std::string& out, std::string_view raw, std::size_t width) {
+  std::size_t digits = 0;
+  for (const char ch : raw)
+    if (isDigitChar(static_cast<unsigned char>(ch))) ++digits;
+  out.assign(width, '0');
+  // A too long value loses its last digits; a short one gets zeros on the left.
+  std::size_t at = width - std::min(digits, width);
+  for (const char ch : raw) {
+    if (at == width) break;
+    if (isDigitChar(static_cast<unsigned char>(ch))) out[at++] = ch;
+  }
+  return digits;
+}
+
+std::string overLengthObservation(std::string_view description, std::size_t width, std::size_t passed) {
   std::string note(description);
   note += '\t';
   note += "Quantidade de caracteres maior que o permitido - Permitido: "_w;
   note += std::to_string(width);
   note += "; Passados: "_w;
   note += std::to_string(passed);
-  lists.observations.push_back(std::move(note));
+  return note;
 }
 
-void logField(RecordLists& lists, std::string_view description, std::string_view raw, std::string_view formatted) {
+std::string fieldLogLine(std::string_view description, std::string_view raw, std::string_view formatted) {
   std::string line;
   line.reserve(description.size() + raw.size() + formatted.size() + 6);
   line += '\t';
@@ -71,23 +95,18 @@ void logField(RecordLists& lists, std::string_view description, std::string_view
   line += raw;
   line += " -> ";
   line += formatted;
-  lists.recordLog.push_back(std::move(line));
+  return line;
 }
-
-}  // namespace
 
 void formatAlphaField(RecordLists& lists, std::string& value, std::size_t width, std::string_view description) {
   if (width == 0) {
     value.clear();
     return;
   }
-  std::string_view rest = value;
-  while (!rest.empty() && static_cast<unsigned char>(rest.front()) <= 32) rest.remove_prefix(1);
-  std::string formatted = filterAlphaChars(rest);
-  if (formatted.size() > width) observeOverLength(lists, description, width, formatted.size());
-  if (formatted.size() > width) formatted.resize(width);
-  formatted.append(width - formatted.size(), ' ');
-  logField(lists, description, value, formatted);
+  std::string formatted;
+  const std::size_t passed = formatAlphaInto(formatted, value, width);
+  if (passed > width) lists.observations.push_back(overLengthObservation(description, width, passed));
+  lists.recordLog.push_back(fieldLogLine(description, value, formatted));
   value = std::move(formatted);
 }
 
@@ -96,13 +115,10 @@ void formatNumericField(RecordLists& lists, std::string& value, std::size_t widt
     value.clear();
     return;
   }
-  std::string digits = filterDigits(value);
-  if (digits.size() > width) {
-    observeOverLength(lists, description, width, digits.size());
-    digits.resize(width);  // a too long value loses its last digits
-  }
-  std::string formatted = padLeftZeros(digits, width);
-  logField(lists, description, value, formatted);
+  std::string formatted;
+  const std::size_t passed = formatNumericInto(formatted, value, width);
+  if (passed > width) lists.observations.push_back(overLengthObservation(description, width, passed));
+  lists.recordLog.push_back(fieldLogLine(description, value, formatted));
   value = std::move(formatted);
 }
 
@@ -169,9 +185,11 @@ void toFileDate(std::string& value, const platform::RegionalSettings& settings) 
   if (lengths[yearAt] == 2) year += year < 50 ? 2000 : 1900;  // two-digit years: 1950..2049
   const int month = parts[monthAt], day = parts[dayAt];
   if (!isValidDate(year, month, day)) return value.clear();
-  char out[9];
-  std::snprintf(out, sizeof out, "%04d%02d%02d", year, month, day);
-  value.assign(out, 8);
+  // YYYYMMDD, written digit by digit (this runs for every date of every record).
+  const int digits[8] = {year / 1000, year / 100 % 10, year / 10 % 10, year % 10,
+                         month / 10,  month % 10,      day / 10,       day % 10};
+  value.resize(8);
+  for (std::size_t i = 0; i < 8; ++i) value[i] = static_cast<char>('0' + digits[i]);
 }
 
 bool isValidFileDate(std::string_view value) {

@@ -40,6 +40,17 @@ std::string padLeftZeros(std::string_view text, std::size_t width);
 void formatAlphaField(RecordLists& lists, std::string& value, std::size_t width, std::string_view description);
 void formatNumericField(RecordLists& lists, std::string& value, std::size_t width, std::string_view description);
 
+// The formatting steps alone, into a buffer the caller reuses from record to
+// record: `out` becomes exactly width characters. The result is the length
+// the value had before the cut (characters kept by the filter, or digits);
+// above the width it is reported as an over-length observation.
+std::size_t formatAlphaInto(std::string& out, std::string_view raw, std::size_t width);
+std::size_t formatNumericInto(std::string& out, std::string_view raw, std::size_t width);
+// The texts the formatters add to the lists: the over-length observation and
+// the field's RecordLog line ("\t", description, "\t", raw, " -> ", formatted).
+std::string overLengthObservation(std::string_view description, std::size_t width, std::size_t passed);
+std::string fieldLogLine(std::string_view description, std::string_view raw, std::string_view formatted);
+
 // Converts a regional short date (optionally followed by a time) to YYYYMMDD;
 // an unreadable date becomes empty, a blank value stays as it is.
 void toFileDate(std::string& value, const platform::RegionalSettings& settings);

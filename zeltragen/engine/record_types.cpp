@@ -1,5 +1,7 @@
 #include "engine/record_types.h"
 
+#include <algorithm>
+
 namespace zg {
 
 namespace {
@@ -32,13 +34,18 @@ void RecordTypeTable::reset() {
   rows_[0] = RecordTypeRow{};
   for (int i = 1; i < kRows; ++i) {
     const RecordTypeEntry& entry = kOrder[i - 1];
-    rows_[static_cast<std::size_t>(i)] = RecordTypeRow{std::string(entry.code), std::string(entry.singleOccurrenceMark)};
+    rows_[static_cast<std::size_t>(i)] =
+        RecordTypeRow{std::string(entry.code), std::string(entry.singleOccurrenceMark)};
   }
 }
 
 int RecordTypeTable::index(std::string_view code) const {
-  for (int i = 0; i < kRows; ++i)
-    if (!rows_[static_cast<std::size_t>(i)].code.empty() && rows_[static_cast<std::size_t>(i)].code == code) return i;
+  if (code.empty()) return 0;  // row 0 never holds a code, and an empty row matches nothing
+  for (int i = 0; i < kRows; ++i) {
+    // Codes are two or three characters: compare them in place rather than through memcmp.
+    const std::string& rowCode = rows_[static_cast<std::size_t>(i)].code;
+    if (rowCode.size() == code.size() && std::equal(code.begin(), code.end(), rowCode.begin())) return i;
+  }
   return 0;
 }
 

@@ -9,6 +9,8 @@ namespace zg {
 namespace {
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kSequenceBreak = "\tQuebra de sequência conforme Lógica de Ordenação Inter-Registros."_w;
+// A namespace-level constant: clang 14 crashes on this literal as the initialiser of a local std::string.
+constexpr std::string_view kSingleOccurrence = "-1   Só deve haver 1(um) "_w;
 
 void appendLine(std::string& block, std::string_view line) {
   block += line;
@@ -74,11 +76,13 @@ std::int32_t Session::start(std::string_view outputDirectory, std::string_view i
   logPath_ = platform::joinPath(outputDirectory, "log.txt");
   const std::string separator = platform::joinPath("", "");
   if (!platform::directoryExists(outputDirectory)) {
-    notify(std::string("Erro. Diretório de saída informado inexistente. "_w) + std::string(outputDirectory) + separator);
+    notify(std::string("Erro. Diretório de saída informado inexistente. "_w) + std::string(outputDirectory) +
+           separator);
     return 0;
   }
   if (!platform::directoryExists(inputDirectory)) {
-    notify(std::string("Erro. Diretório de entrada informado inexistente. "_w) + std::string(inputDirectory) + separator);
+    notify(std::string("Erro. Diretório de entrada informado inexistente. "_w) + std::string(inputDirectory) +
+           separator);
     return 0;
   }
   struct Replaced {
@@ -156,43 +160,64 @@ void Session::writeStatistics() {
   const long long total = ok + errors;
   double percent = total == 0 ? 0.0 : static_cast<double>(errors) * 100.0 / static_cast<double>(total);
   percent = std::round(percent * 10000.0) / 10000.0;
-  appendLine(block_, "Total\t\t" + std::to_string(ok) + '\t' + std::to_string(observed) + '\t' + std::to_string(errors) +
-                         '\t' + formatPercent(percent, regional_) + "%\t" + std::to_string(total));
+  appendLine(block_, "Total\t\t" + std::to_string(ok) + '\t' + std::to_string(observed) + '\t' +
+                         std::to_string(errors) + '\t' + formatPercent(percent, regional_) + "%\t" +
+                         std::to_string(total));
   append(logPath_, block_);
   lists_.clear();
 }
 
+namespace {
+// A field's description padded to the width its record lines them up at.
+std::string paddedDescription(const RecordLayout& layout, const FieldLayout& field) {
+  return padRightBlanks(field.description, field.descriptionWidth ? field.descriptionWidth : layout.descriptionWidth);
+}
+}  // namespace
+
 std::int32_t Session::writeRecord(const RecordLayout& layout, std::span<const std::string_view> arguments) {
   if (!isOpen()) return -1;
-  std::string header(" REGISTRO ");
-  header += layout.code;
-  lists_.recordLog.push_back(std::move(header));
-
   const std::size_t fieldCount = layout.fields.size();
   const std::size_t argumentCount = layout.argumentCount();
-  if (values_.size() < fieldCount) values_.resize(fieldCount);
+  if (values_.size() < fieldCount) {
+    values_.resize(fieldCount);
+    raws_.resize(fieldCount);
+    rawViews_.resize(fieldCount);
+  }
   for (std::size_t i = 0; i < fieldCount; ++i) {
-    std::string& value = values_[i];
-    if (i < argumentCount) value.assign(i < arguments.size() ? arguments[i] : std::string_view{});
-    else value = std::to_string(table_.acceptedCount(layout.countedCodes[i - argumentCount]));
     const FieldLayout& field = layout.fields[i];
-    const std::string description =
-        padRightBlanks(field.description, field.descriptionWidth ? field.descriptionWidth : layout.descriptionWidth);
+    // The raw value is the caller's text itself, except for a computed count and a date.
+    std::string_view& raw = rawViews_[i];
+    if (i >= argumentCount) {
+      raws_[i] = std::to_string(table_.acceptedCount(layout.countedCodes[i - argumentCount]));
+      raw = raws_[i];
+    } else {
+      raw = i < arguments.size() ? arguments[i] : std::string_view{};
+    }
+    std::size_t width = field.width, passed = 0;
     switch (field.kind) {
-      case FieldKind::Alpha: formatAlphaField(lists_, value, field.width, description); break;
-      case FieldKind::Numeric: formatNumericField(lists_, value, field.width, description); break;
+      case FieldKind::Alpha:
+        passed = formatAlphaInto(values_[i], raw, width);
+        break;
+      case FieldKind::Numeric:
+        passed = formatNumericInto(values_[i], raw, width);
+        break;
       case FieldKind::Date:
-        toFileDate(value, regional_);
-        formatNumericField(lists_, value, 8, description);
+        raws_[i].assign(raw);
+        toFileDate(raws_[i], regional_);  // the log shows the converted date as the raw value
+        raw = raws_[i];
+        width = 8;
+        passed = formatNumericInto(values_[i], raw, width);
         break;
     }
+    if (width != 0 && passed > width)  // a suppressed field (width 0) is never over-long
+      lists_.observations.push_back(overLengthObservation(paddedDescription(layout, field), width, passed));
   }
 
   const int row = table_.index(layout.code);
   if (table_.hasLaterRecords(row + 1)) lists_.observations.emplace_back(kSequenceBreak);
   if (layout.singleOccurrenceTest && table_.row(row).singleOccurrenceMark == "1" && table_.row(row).okCount > 0) {
     const std::string writer = "Registro" + std::string(layout.code);
-    std::string error("-1   Só deve haver 1(um) "_w);
+    std::string error(kSingleOccurrence);
     error += writer;
     error += " no arquivo do ZELTRA :: Função "_w;
     error += writer;
@@ -207,12 +232,25 @@ std::int32_t Session::writeRecord(const RecordLayout& layout, std::span<const st
     lists_.errors.push_back(std::move(error));
   }
 
+  // The record's account (RecordLog) reaches a file only with an observation
+  // or an error, so the common record, accepted and clean, never builds it.
+  if (!lists_.observations.empty() || !lists_.errors.empty()) {
+    std::string header(" REGISTRO ");
+    header += layout.code;
+    lists_.recordLog.push_back(std::move(header));
+    for (std::size_t i = 0; i < fieldCount; ++i) {
+      const FieldLayout& field = layout.fields[i];
+      if (field.kind != FieldKind::Date && field.width == 0) continue;  // a suppressed field is not logged
+      lists_.recordLog.push_back(fieldLogLine(paddedDescription(layout, field), rawViews_[i], values_[i]));
+    }
+  }
+
   RecordTypeRow& counters = table_.row(row);
   if (!lists_.observations.empty()) ++counters.observationCount;
   if (lists_.errors.empty()) {
-    std::string line(layout.code);
-    for (std::size_t i = 0; i < fieldCount; ++i) line += values_[i];
-    trata(line);
+    line_.assign(layout.code);
+    for (std::size_t i = 0; i < fieldCount; ++i) line_ += values_[i];
+    trata(line_);
     ++counters.okCount;
     return 0;
   }

@@ -61,8 +61,12 @@ class Session {
   RecordTypeTable table_;
   NoticeSink notices_;
   platform::RegionalSettings regional_;
-  std::vector<std::string> values_;  // formatted fields of the record being written, reused between calls
-  std::string block_;       // bytes of the next file write, reused between calls
+  // Buffers of the record being written, reused from record to record.
+  std::vector<std::string_view> rawViews_;  // each field's text before formatting (a date already converted)
+  std::vector<std::string> raws_;           // the texts of the computed counts and converted dates
+  std::vector<std::string> values_;         // each field formatted to its width
+  std::string line_;                        // the register-file line
+  std::string block_;                       // bytes of the next file write
 };
 
 // The one session of the process, behind the exported functions.

@@ -29,32 +29,47 @@ std::string joinPath(std::string_view directory, std::string_view name) {
   return path;
 }
 
+namespace {
+// A name with a NUL inside names no file: the system would read it only up
+// to the NUL, which is another file.
+bool namesAFile(std::string_view path) { return path.find('\0') == std::string_view::npos; }
+}  // namespace
+
 bool directoryExists(std::string_view directory) {
   struct stat st {};
   const std::string withSeparator = std::string(directory) + '/';
-  return ::stat(withSeparator.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return namesAFile(directory) && ::stat(withSeparator.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool fileExists(const std::string& path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return namesAFile(path) && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-void removeFile(const std::string& path) { ::unlink(path.c_str()); }
+void removeFile(const std::string& path) {
+  if (namesAFile(path)) ::unlink(path.c_str());
+}
 
 bool appendToFile(const std::string& path, std::string_view bytes) {
+  if (!namesAFile(path)) return false;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = true;
   std::size_t done = 0;
-  while (done < bytes.size()) {
+  while (ok && done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
+    if (n <= 0)
       ok = false;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
+    else
+      done += static_cast<std::size_t>(n);
+  }
+  if (!ok && done > 0) {
+    // A write cut short (a full disk, a file-size limit) takes back what it
+    // wrote, so the file never ends in a part of a line. Appending, the file
+    // ends where the write left it.
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    [[maybe_unused]] const bool undone = end >= 0 && ::ftruncate(fd, end - static_cast<off_t>(done)) == 0;
   }
   if (::close(fd) != 0) ok = false;
   return ok;

@@ -59,6 +59,8 @@ CodeTablePaths& processCodeTablePaths() {
 bool tableFileHasCode(const std::string& path, const CodeTableFile& table, std::string_view key) {
   // A key longer than the code can never equal it.
   if (key.size() > table.codeWidth) return false;
+  // A path with a NUL inside names no file (fopen would read another, the path up to the NUL).
+  if (path.find('\0') != std::string::npos) return false;
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return false;
   std::setvbuf(file.get(), nullptr, _IONBF, 0);  // blocks go straight into our buffer

@@ -51,17 +51,14 @@ inline constexpr CodeValidator kCodeValidators[] = {
 #undef ZG_CODE_VALIDATOR_ROW
 };
 
-// True when the argument is an accepted code. A blank argument (empty or only
-// characters 0..32) never is, nor a digit key without digits.
-bool checkCode(const CodeValidator& validator, std::string_view argument);
+// True when the argument is an accepted code of the validator. A blank
+// argument (empty or only characters 0..32) never is, nor a digit key without
+// digits.
+bool checkCode(CodeValidatorId id, std::string_view argument);
 
 // The ICMS tax situation: origin 0..2 followed by one of the two-digit codes
 // (characters after the third are not looked at), or the whole argument one of
 // the three-digit codes of the simplified regime.
 bool checkCstIcms(std::string_view argument);
-
-inline bool checkCode(CodeValidatorId id, std::string_view argument) {
-  return checkCode(kCodeValidators[static_cast<std::size_t>(id)], argument);
-}
 
 }  // namespace zg

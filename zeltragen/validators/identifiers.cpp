@@ -1,7 +1,6 @@
 #include "validators/identifiers.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 
 #include "engine/fields.h"
@@ -17,25 +16,32 @@ int checkDigit(int sum) {
   return remainder < 2 ? 0 : 11 - remainder;
 }
 
-// The first `count` digits of the value, missing ones taken as zeros at the
-// end; empty when the value has no digit at all.
-std::string checkedDigits(std::string_view value, std::size_t count) {
-  std::string digits = filterDigits(value);
-  if (!digits.empty()) digits.resize(count, '0');
-  return digits;
+// The first N digits of the value, missing ones taken as zeros at the end;
+// false when the value has no digit at all.
+template <std::size_t N>
+bool checkedDigits(std::string_view value, char (&digits)[N]) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < value.size() && n < N; ++i)
+    if (isDigitChar(static_cast<unsigned char>(value[i]))) digits[n++] = value[i];
+  const bool any = n > 0;
+  while (n < N) digits[n++] = '0';
+  return any;
 }
 
-// Both check digits of a number whose last two digits are its check digits:
-// the first weighs the body, the second the body and the first check digit.
-bool checkDigitsMatch(std::string_view digits, std::span<const int> firstWeights, std::span<const int> secondWeights) {
-  const std::size_t body = firstWeights.size();
+// Both check digits of a number whose last two digits are its check digits.
+// The second weighs the body and the first check digit with `weights`; the
+// first weighs the body alone with the same weights less the first.
+template <std::size_t Body>
+bool checkDigitsMatch(const char (&digits)[Body + 2], const int (&weights)[Body + 1]) {
   int sum1 = 0, sum2 = 0;
-  for (std::size_t i = 0; i < body; ++i) sum1 += firstWeights[i] * (digits[i] - '0');
+  for (std::size_t i = 0; i < Body; ++i) {
+    const int digit = digits[i] - '0';
+    sum1 += weights[i + 1] * digit;
+    sum2 += weights[i] * digit;
+  }
   const int c1 = checkDigit(sum1);
-  for (std::size_t i = 0; i < body; ++i) sum2 += secondWeights[i] * (digits[i] - '0');
-  sum2 += secondWeights[body] * c1;
-  const int c2 = checkDigit(sum2);
-  return c1 == digits[body] - '0' && c2 == digits[body + 1] - '0';
+  sum2 += weights[Body] * c1;
+  return c1 == digits[Body] - '0' && checkDigit(sum2) == digits[Body + 1] - '0';
 }
 
 // Each state as its two letters and a bar, the form the value is compared in.
@@ -46,19 +52,17 @@ constexpr std::string_view kStates[] = {"MG|", "SP|", "RJ|", "AL|", "AM|", "BA|"
 }  // namespace
 
 bool isValidCnpj(std::string_view value) {
-  const std::string digits = checkedDigits(value, 14);
-  if (digits.empty()) return true;
-  static constexpr int kWeights1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-  static constexpr int kWeights2[13] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-  return checkDigitsMatch(digits, kWeights1, kWeights2);
+  char digits[14];
+  if (!checkedDigits(value, digits)) return true;
+  static constexpr int kWeights[13] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  return checkDigitsMatch<12>(digits, kWeights);
 }
 
 bool isValidCpf(std::string_view value) {
-  const std::string digits = checkedDigits(value, 11);
-  if (digits.empty()) return false;
-  static constexpr int kWeights1[9] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
-  static constexpr int kWeights2[10] = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
-  return checkDigitsMatch(digits, kWeights1, kWeights2);
+  char digits[11];
+  if (!checkedDigits(value, digits)) return false;
+  static constexpr int kWeights[10] = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+  return checkDigitsMatch<9>(digits, kWeights);
 }
 
 // Every registration is accepted for now: the registration's rules differ per

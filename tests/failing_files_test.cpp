@@ -1,0 +1,235 @@
+// Files that fail under the library: the output folder removed during a
+// session, the error file replaced by a folder (root ignores permission bits,
+// so a folder of that name is what makes it unwritable here), a full disk (a
+// child process with a small file-size limit), and a process killed in the
+// middle of a long session. After each: no crash, the notice "Erro ao tentar
+// escrever no arquivo " with the file's path for every failed write, every
+// line already in the register file whole, and never a part of a line.
+// POSIX only (fork, resource limits, signals): built for native Linux.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+
+#include "testkit/testkit.h"
+
+namespace zt {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kWriteError = "Erro ao tentar escrever no arquivo ";
+
+// An accepted A2 whose amount is its number n, so every line is its own and
+// a lost, doubled or cut line shows.
+int32_t numberedA2(int n) {
+  return RegistroA2(Texto("31/08/2016"), Texto("Dinheiro"), Texto("1"), Texto(std::to_string(n)));
+}
+std::string numberedLine(int n) {
+  const std::string amount = std::to_string(n);
+  return "A2"
+         "20160831"
+         "Dinheiro" +
+         std::string(17, ' ') + "1" + std::string(12 - amount.size(), '0') + amount;
+}
+constexpr std::size_t kLineBytes = 50;  // 48 characters and CR LF
+
+// Rejected: the 31st of February.
+int32_t rejectedA2() { return RegistroA2(Texto("31/02/2016"), Texto("Dinheiro"), Texto("1"), Texto("100")); }
+
+// Accepted with an observation: a means of payment longer than its 25 characters.
+int32_t observedA2() {
+  return RegistroA2(Texto("31/08/2016"), Texto("Dinheiro em especie, notas e moedas"), Texto("1"), Texto("100"));
+}
+
+// The file holds the numbered lines first..first+count-1, whole, and nothing else.
+void expectNumberedLines(const std::string& file, int first, int count) {
+  std::vector<std::string> expected;
+  for (int n = first; n < first + count; ++n) expected.push_back(numberedLine(n));
+  EXPECT_EQ(file, crlf(expected));
+}
+
+// Runs body in a child process; its text result comes back through a pipe.
+// The child's exit status is returned in status.
+std::string inChild(const std::function<std::string()>& body, int& status) {
+  int fds[2];
+  if (::pipe(fds) != 0) throw std::runtime_error("pipe");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    const std::string report = body();
+    const bool sent = ::write(fds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+    ::_exit(sent ? 0 : 3);
+  }
+  ::close(fds[1]);
+  std::string report;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  ::waitpid(child, &status, 0);
+  return report;
+}
+
+using FailingFiles = LibraryTest;
+
+TEST_F(FailingFiles, OutputFolderRemovedDuringASessionGivesOneNoticePerWriteAndWritesResumeWhenItReturns) {
+  ASSERT_EQ(start(), 0);
+  for (int n = 0; n < 3; ++n) ASSERT_EQ(numberedA2(n), 0);
+  // Held open, the register file can still be read once its folder is gone.
+  const int held = ::open((dir_ / "ZELTRA.txt").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  fs::remove_all(dir_);
+
+  EXPECT_EQ(numberedA2(3), 0);  // accepted all the same: the notice is the only report
+  EXPECT_EQ(rejectedA2(), -1);
+  EXPECT_EQ(notices_, (std::vector<std::string>{kWriteError + libraryPath(dirText_, "ZELTRA.txt"),
+                                                kWriteError + libraryPath(dirText_, "erro.txt")}));
+  std::string before(3 * kLineBytes + 1, '\0');
+  before.resize(static_cast<std::size_t>(::pread(held, before.data(), before.size(), 0)));
+  ::close(held);
+  expectNumberedLines(before, 0, 3);
+
+  // Every call opens its file anew: with the folder back, writing goes on.
+  notices_.clear();
+  fs::create_directories(dir_);
+  EXPECT_EQ(numberedA2(4), 0);
+  Finaliza_ZELTRA();
+  EXPECT_TRUE(notices_.empty());
+  expectNumberedLines(registerFile(), 4, 1);
+  EXPECT_NE(logFile().find("Registro A2\t5\t0\t1\t16,67%\t6\r\n"), std::string::npos) << logFile();
+
+  // With the folder gone at the close, the statistics give their notice too.
+  ASSERT_EQ(start(), 0);
+  fs::remove_all(dir_);
+  Finaliza_ZELTRA();
+  EXPECT_EQ(notices_, (std::vector<std::string>{kWriteError + libraryPath(dirText_, "log.txt")}));
+}
+
+TEST_F(FailingFiles, FolderNameWithANulInsideNamesNoFolderAndNoFileIsWrittenElsewhere) {
+  // The system would read the name only up to the NUL: "<dir>/novo", a file the
+  // writes would create, while the notices named another path.
+  const std::string folder = dirText_ + "/novo" + std::string(1, '\0') + "x";
+  ASSERT_EQ(Inicia_ZELTRA(Texto(folder), Texto(dirText_)), 0);
+  EXPECT_EQ(numberedA2(0), 0);
+  Finaliza_ZELTRA();
+  EXPECT_FALSE(fs::exists(dir_ / "novo"));
+  const std::string shown = dirText_ + "/novo";  // a notice is a NUL-terminated text: it ends there
+  EXPECT_EQ(notices_, (std::vector<std::string>{"Erro. Diretório de saída informado inexistente. "_cp + shown,
+                                                kWriteError + shown, kWriteError + shown}));
+}
+
+TEST_F(FailingFiles, ErrorFileReplacedByAFolderLosesNoRegisterLineAndStillCounts) {
+  ASSERT_EQ(start(), 0);
+  ASSERT_EQ(numberedA2(0), 0);
+  fs::create_directory(dir_ / "erro.txt");
+
+  EXPECT_EQ(rejectedA2(), -1);
+  EXPECT_EQ(observedA2(), 0);  // its line reaches the register file; its account cannot
+  EXPECT_EQ(numberedA2(1), 0);
+  const std::string errorNotice = kWriteError + libraryPath(dirText_, "erro.txt");
+  EXPECT_EQ(notices_, (std::vector<std::string>{errorNotice, errorNotice}));
+
+  Finaliza_ZELTRA();
+  const std::vector<std::string> lines = linesOf(registerFile());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], numberedLine(0));
+  EXPECT_EQ(lines[2], numberedLine(1));
+  EXPECT_NE(logFile().find("Registro A2\t3\t1\t1\t25,00%\t4\r\n"), std::string::npos) << logFile();
+}
+
+TEST_F(FailingFiles, FullDiskNeverLeavesAPartOfALine) {
+  // The child may write 10.5 lines to a file: the eleventh line fits only in
+  // part, and the rejected record's account (876 bytes) not at all.
+  const rlim_t limit = 10 * kLineBytes + kLineBytes / 2;
+  int status = 0;
+  const std::string report = inChild(
+      [&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::string results;
+        if (start() != 0) return std::string("start failed");
+        for (int n = 0; n < 12; ++n) results += std::to_string(numberedA2(n)) + " ";
+        results += std::to_string(rejectedA2());
+        notices_.insert(notices_.begin(), results);
+        std::string out;
+        for (const std::string& line : notices_) out += line + "\n";
+        return out;
+      },
+      status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+
+  const std::string registerNotice = kWriteError + libraryPath(dirText_, "ZELTRA.txt");
+  const std::string errorNotice = kWriteError + libraryPath(dirText_, "erro.txt");
+  EXPECT_EQ(report,
+            "0 0 0 0 0 0 0 0 0 0 0 0 -1\n" + registerNotice + "\n" + registerNotice + "\n" + errorNotice + "\n");
+  expectNumberedLines(registerFile(), 0, 10);
+  const std::string errors = errorFile();
+  EXPECT_TRUE(errors.empty() || errors == "<missing>") << errors.size() << " bytes of a cut account";
+}
+
+TEST_F(FailingFiles, ProcessKilledInALongSessionLeavesWholeLinesAndWholeAccounts) {
+  // The account of one rejected record, from a session of its own.
+  ASSERT_EQ(start(), 0);
+  ASSERT_EQ(rejectedA2(), -1);
+  Finaliza_ZELTRA();
+  const std::string account = errorFile();
+  ASSERT_GT(account.size(), kLineBytes);
+  for (const char* name : {"erro.txt", "log.txt"}) fs::remove(dir_ / name);  // no replaced-file notices
+
+  // Every fifth record is followed by a rejected one; killed once a few
+  // thousand lines are written, wherever it is.
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    if (start() != 0) ::_exit(1);
+    ::close(pipeFds[1]);  // the session is open
+    for (int n = 0; n < 1000000; ++n) {
+      numberedA2(n);
+      if (n % 5 == 4) rejectedA2();
+    }
+    ::_exit(2);  // never reached in time: the parent kills it first
+  }
+  ::close(pipeFds[1]);
+  char ignored;
+  ASSERT_EQ(::read(pipeFds[0], &ignored, 1), 0);
+  ::close(pipeFds[0]);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto written = [&] {
+    std::error_code missing;
+    const auto size = fs::file_size(dir_ / "ZELTRA.txt", missing);
+    return missing ? 0 : size;
+  };
+  while (written() < 3000 * kLineBytes && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+  const std::string lines = registerFile();
+  ASSERT_EQ(lines.size() % kLineBytes, 0u) << "a part of a line at the end";
+  const int count = static_cast<int>(lines.size() / kLineBytes);
+  EXPECT_GE(count, 3000);
+  expectNumberedLines(lines, 0, count);
+
+  const std::string accounts = errorFile();
+  ASSERT_EQ(accounts.size() % account.size(), 0u) << "a part of an account at the end";
+  const int blocks = static_cast<int>(accounts.size() / account.size());
+  std::string expected;
+  for (int i = 0; i < blocks; ++i) expected += account;
+  EXPECT_EQ(accounts, expected);
+  EXPECT_LE(std::abs(blocks - count / 5), 1) << blocks << " accounts for " << count << " lines";
+}
+
+}  // namespace
+}  // namespace zt
