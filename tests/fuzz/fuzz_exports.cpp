@@ -217,13 +217,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Every input starts alike: no session, empty output folder, default tables, quiet notices.
+  // Every input starts alike: no session, empty output folder, quiet notices.
   Finaliza_ZELTRA();
   std::error_code ignored;
   fs::remove_all(gOut, ignored);
   fs::create_directories(gOut);
   std::ofstream(gTables + "/fuzzed.txt", std::ios::binary | std::ios::trunc);
-  for (const char* kind : {"CFOP", "NCM", "MUNICIPIO", "PAIS"}) DefineTabela_ZELTRA(zeltra::Texto(kind), nullptr);
+  // The code-file validators start on the harness's tables (a DefineTabela_ZELTRA call may change that).
+  for (const auto& [kind, file] : {std::pair{"CFOP", "CFOP.txt"}, std::pair{"NCM", "NCM.txt"},
+                                   std::pair{"MUNICIPIO", "MUNICIPIOS.txt"}, std::pair{"PAIS", "PAISES.txt"}})
+    DefineTabela_ZELTRA(zeltra::Texto(kind), zeltra::Texto(gTables + "/" + file));
   DefineAviso_ZELTRA(&discardNotice, nullptr);
 
   FuzzedDataProvider in(data, size);
