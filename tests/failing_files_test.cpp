@@ -1,6 +1,6 @@
 // Files that fail under the library: the output folder removed during a
-// session, the error file replaced by a folder (root ignores permission bits,
-// so a folder of that name is what makes it unwritable here), a full disk (a
+// session, the error file made read-only (in a child process that gives up
+// root, which ignores permission bits) or replaced by a folder, a full disk (a
 // child process with a small file-size limit), and a process killed in the
 // middle of a long session. After each: no crash, the notice "Erro ao tentar
 // escrever no arquivo " with the file's path for every failed write, every
@@ -56,28 +56,32 @@ void expectNumberedLines(const std::string& file, int first, int count) {
   EXPECT_EQ(file, crlf(expected));
 }
 
-// Runs body in a child process; its text result comes back through a pipe.
-// The child's exit status is returned in status.
-std::string inChild(const std::function<std::string()>& body, int& status) {
-  int fds[2];
-  if (::pipe(fds) != 0) throw std::runtime_error("pipe");
-  const pid_t child = ::fork();
-  if (child == 0) {
+class FailingFiles : public LibraryTest {
+ protected:
+  // Runs body in a child process and returns its report: the line body
+  // returns, then every notice the child received, one per line. The
+  // child's exit status is returned in status.
+  std::string inChild(const std::function<std::string()>& body, int& status) {
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(fds[0]);
+      std::string report = body() + "\n";
+      for (const std::string& notice : notices_) report += notice + "\n";
+      const bool sent = ::write(fds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+      ::_exit(sent ? 0 : 3);
+    }
+    ::close(fds[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+      report.append(buffer, static_cast<std::size_t>(n));
     ::close(fds[0]);
-    const std::string report = body();
-    const bool sent = ::write(fds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
-    ::_exit(sent ? 0 : 3);
+    ::waitpid(child, &status, 0);
+    return report;
   }
-  ::close(fds[1]);
-  std::string report;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
-  ::close(fds[0]);
-  ::waitpid(child, &status, 0);
-  return report;
-}
-
-using FailingFiles = LibraryTest;
+};
 
 TEST_F(FailingFiles, OutputFolderRemovedDuringASessionGivesOneNoticePerWriteAndWritesResumeWhenItReturns) {
   ASSERT_EQ(start(), 0);
@@ -144,6 +148,43 @@ TEST_F(FailingFiles, ErrorFileReplacedByAFolderLosesNoRegisterLineAndStillCounts
   EXPECT_NE(logFile().find("Registro A2\t3\t1\t1\t25,00%\t4\r\n"), std::string::npos) << logFile();
 }
 
+TEST_F(FailingFiles, ErrorFileMadeReadOnlyLosesNoRegisterLineAndGivesANoticePerAccount) {
+  // The folder stays writable for everyone, so only the error file refuses.
+  fs::permissions(dir_, fs::perms::all);
+  int status = 0;
+  const std::string report = inChild(
+      [&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return std::string("setuid failed");
+        if (start() != 0) return std::string("start failed");
+        std::string results;
+        const auto call = [&](int32_t result) { results += (results.empty() ? "" : " ") + std::to_string(result); };
+        call(numberedA2(0));
+        call(rejectedA2());
+        fs::permissions(dir_ / "erro.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        call(numberedA2(1));
+        call(rejectedA2());
+        call(observedA2());
+        call(numberedA2(2));
+        Finaliza_ZELTRA();
+        return results;
+      },
+      status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+
+  const std::string errorNotice = kWriteError + libraryPath(dirText_, "erro.txt");
+  EXPECT_EQ(report, "0 -1 0 -1 0 0\n" + errorNotice + "\n" + errorNotice + "\n");
+  const std::vector<std::string> lines = linesOf(registerFile());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], numberedLine(0));
+  EXPECT_EQ(lines[1], numberedLine(1));
+  EXPECT_EQ(lines[3], numberedLine(2));
+  // The account written before the file became read-only is there, alone.
+  const std::string errors = errorFile();
+  EXPECT_NE(errors.find("REGISTRO A2"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("REGISTRO A2"), errors.rfind("REGISTRO A2")) << errors;
+  EXPECT_NE(logFile().find("Registro A2\t4\t1\t2\t33,33%\t6\r\n"), std::string::npos) << logFile();
+}
+
 TEST_F(FailingFiles, FullDiskNeverLeavesAPartOfALine) {
   // The child may write 10.5 lines to a file: the eleventh line fits only in
   // part, and the rejected record's account (876 bytes) not at all.
@@ -158,10 +199,7 @@ TEST_F(FailingFiles, FullDiskNeverLeavesAPartOfALine) {
         if (start() != 0) return std::string("start failed");
         for (int n = 0; n < 12; ++n) results += std::to_string(numberedA2(n)) + " ";
         results += std::to_string(rejectedA2());
-        notices_.insert(notices_.begin(), results);
-        std::string out;
-        for (const std::string& line : notices_) out += line + "\n";
-        return out;
+        return results;
       },
       status);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
