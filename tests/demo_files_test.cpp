@@ -5,21 +5,19 @@
 // receives them, the list of authenticated files "ArqMD5.txt", the N3 records
 // made from it, and "Gerar Arquivo" without a usable signing key. (The
 // signature itself is checked with openssl in demo_signature_test.)
-#include <fstream>
 #include <random>
 #include <set>
 
 #include "ImpFiscal.h"
 #include "assinador.h"
 #include "demo_fake_view.h"
+#include "printer_folder.h"
 
 namespace zt {
 namespace {
 
 namespace fs = std::filesystem;
 using zeltrademo::TForm1;
-
-void writeBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 Box information(const std::string& text) { return {"ZeltraDemo", BoxIcon::None, text}; }
 
@@ -113,29 +111,6 @@ TEST(DemoCipher, DefaultsAreTheEncipheredValuesOfAnUnreadPrinter) {
 // ---------------------------------------------------------------------------
 // The fiscal printer
 
-const fs::path kDriverFolder = ZELTRA_STANDIN_DIR;
-
-// The paper roll's lines around every report (the simulated printer's own).
-const std::vector<std::string> kReportHeader = {
-    "================================================",
-    "        ECF SIMULADO - SEM VALOR FISCAL",
-    "              RELATÓRIO GERENCIAL"_cp,
-    "------------------------------------------------",
-};
-const std::vector<std::string> kReportFooter = {
-    "------------------------------------------------",
-    "          FIM DO RELATÓRIO GERENCIAL"_cp,
-    "================================================",
-    "",
-};
-
-std::string printedReport(const std::vector<std::string>& lines) {
-  std::vector<std::string> all = kReportHeader;
-  all.insert(all.end(), lines.begin(), lines.end());
-  all.insert(all.end(), kReportFooter.begin(), kReportFooter.end());
-  return crlf(all);
-}
-
 // The two boxes of Analisa_iRetorno_ImpFiscal for a failing status.
 std::vector<Box> printerFailure(const std::string& what) {
   return {information("Analisa_iRetorno_ImpFiscal: " + what + "."),
@@ -151,39 +126,15 @@ std::vector<Box> joined(std::initializer_list<std::vector<Box>> parts) {
   return all;
 }
 
-// The driver keeps "ImpFiscal.ini" and the paper roll beside itself, in the
-// folder every printer test shares (CTest runs them one at a time): each test
-// leaves no report open and the folder's own files as it found them.
+// The printer tests share the driver's folder (see PrinterFolder).
 class DemoPrinterTest : public DemoTest {
  protected:
-  void SetUp() override {
-    DemoTest::SetUp();
-    for (const char* name : kDriverFiles) found_.push_back(readFile(kDriverFolder / name));
-    removeDriverFiles();
-  }
-  void TearDown() override {
-    setPrinter({});
-    ImpFiscal_FechaRelatorioGerencial();
-    removeDriverFiles();
-    for (std::size_t i = 0; i < found_.size(); ++i)
-      if (found_[i] != "<missing>") writeBytes(kDriverFolder / kDriverFiles[i], found_[i]);
-    DemoTest::TearDown();
-  }
-  static void removeDriverFiles() {
-    std::error_code ignored;
-    for (const char* name : kDriverFiles) fs::remove(kDriverFolder / name, ignored);
-  }
-  // The printer's "ImpFiscal.ini": section ImpFiscal with the lines.
-  static void setPrinter(const std::vector<std::string>& lines) {
-    std::vector<std::string> all = {"[ImpFiscal]"};
-    all.insert(all.end(), lines.begin(), lines.end());
-    writeBytes(kDriverFolder / "ImpFiscal.ini", crlf(all));
-  }
+  static void setPrinter(const std::vector<std::string>& lines) { PrinterFolder::setIni(lines); }
   static void setPrinterValues(std::vector<std::string> more = {}) {
     more.insert(more.begin(), {"GrandeTotal=12345678", "NumeroSerie=ZT0101SIM00000000001"});
     setPrinter(more);
   }
-  static std::string roll() { return readFile(kDriverFolder / "Bobina.txt"); }
+  static std::string roll() { return PrinterFolder::roll(); }
 
   fs::path iniFile() const { return dir_ / "Config.ini"; }
   std::string stored(const char* key) const {
@@ -193,8 +144,7 @@ class DemoPrinterTest : public DemoTest {
     return value ? value : "<absent>";
   }
 
-  static constexpr const char* kDriverFiles[] = {"ImpFiscal.ini", "Bobina.txt"};
-  std::vector<std::string> found_;
+  PrinterFolder printer_;
 };
 
 const std::string kGrandTotal = "000000000012345678";
@@ -244,8 +194,8 @@ TEST_F(DemoPrinterTest, EditedOrForeignStoredValuesDoNotMatch) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    writeBytes(iniFile(), crlf({"[ECF]", "TotalizadorGeral=" + c.totalizador, "NumFabricacaoECF=" + c.numFabricacao,
-                                "MD5_TXT_LISTA=10"}));
+    writeFile(iniFile(), crlf({"[ECF]", "TotalizadorGeral=" + c.totalizador, "NumFabricacaoECF=" + c.numFabricacao,
+                               "MD5_TXT_LISTA=10"}));
     view_.boxes.clear();
     form_->FormCreate();
     press("Totalizador Geral");
@@ -294,7 +244,7 @@ TEST_F(DemoPrinterTest, UpdateKeepsAValueThePrinterDidNotGive) {
 
   // Both fail, without the driver's INI (-4): nothing changes.
   view_.boxes.clear();
-  removeDriverFiles();
+  PrinterFolder::removeFiles();
   const std::string before = readFile(iniFile());
   press("Atualizar Tot. Geral e N° ECF"_cp);
   const std::vector<Box> noIni = printerFailure("Arquivo IMPFISCAL.INI não encontrado"_cp);
@@ -352,9 +302,10 @@ TEST_F(DemoPrinterTest, PaymentMeansReport) {
   setPrinter({});
   press("Meios de Pagamento");
   EXPECT_EQ(view_.boxes, std::vector<Box>{});
-  EXPECT_EQ(roll(), printedReport({"", "---------- MEIOS DE PAGAMENTO ----------", "21/10/11 - Dinheiro: 129.47;",
-                                   "21/10/11 - Cheque: 98.55;", "21/10/11 - Cartão: 564.36;"_cp,
-                                   "21/10/11 - Outros: 52.00;", "Sub-Total: 844.38;", "Total: 844.38"}));
+  EXPECT_EQ(roll(), PrinterFolder::printedReport({"", "---------- MEIOS DE PAGAMENTO ----------",
+                                                  "21/10/11 - Dinheiro: 129.47;", "21/10/11 - Cheque: 98.55;",
+                                                  "21/10/11 - Cartão: 564.36;"_cp, "21/10/11 - Outros: 52.00;",
+                                                  "Sub-Total: 844.38;", "Total: 844.38"}));
 }
 
 TEST_F(DemoPrinterTest, FailingReportCallsAreJudgedOnlyAfterThePaymentLinesAndTheClose) {
@@ -412,7 +363,7 @@ TEST_F(DemoPrinterTest, ConfigurationParametersReportIn48Columns) {
   add(heading("Requisito XXXVI - A - ZEL-TRA Combustível"_cp));
   add({"Impedir Registro de Venda com Valor Zero ou", noLine("Negativo:")});
 
-  EXPECT_EQ(roll(), printedReport(lines));
+  EXPECT_EQ(roll(), PrinterFolder::printedReport(lines));
 }
 
 // ---------------------------------------------------------------------------
@@ -434,11 +385,11 @@ class DemoListTest : public DemoTest {
     DemoTest::SetUp();
     programFolder_ = dir_ / "programa";
     fs::create_directories(programFolder_ / "plugins.exe");
-    writeBytes(programFolder_ / "plugins.exe" / "leiame.dll", "a");
-    writeBytes(programFolder_ / "ZeltraDemo.exe", "abc");
-    writeBytes(programFolder_ / "zeltragen.dll", "message digest");
-    writeBytes(programFolder_ / "assinador.dll", "");
-    writeBytes(programFolder_ / "leiame.txt", "a");
+    writeFile(programFolder_ / "plugins.exe" / "leiame.dll", "a");
+    writeFile(programFolder_ / "ZeltraDemo.exe", "abc");
+    writeFile(programFolder_ / "zeltragen.dll", "message digest");
+    writeFile(programFolder_ / "assinador.dll", "");
+    writeFile(programFolder_ / "leiame.txt", "a");
     fs::create_directories(dir_ / "saida");
     view_.edits[Edit::Edit1] = nativePath(dir_ / "saida");
     form_ = std::make_unique<TForm1>(view_, nativePath(programFolder_));
@@ -467,7 +418,7 @@ class DemoListTest : public DemoTest {
 };
 
 TEST_F(DemoListTest, ListsTheExecutableThenTheLibrariesWithTheirDigests) {
-  writeBytes(dir_ / "ArqMD5.txt", "an older list\r\n");
+  writeFile(dir_ / "ArqMD5.txt", "an older list\r\n");
   press("Criar Lista de Arquivo");
   EXPECT_EQ(view_.boxes, std::vector<Box>{});
 
@@ -486,7 +437,7 @@ TEST_F(DemoListTest, ChangedFileGivesTheListANewStoredDigest) {
   press("Criar Lista de Arquivo");
   const std::string first = storedListDigest();
   ASSERT_EQ(first.size(), 32u);
-  writeBytes(programFolder_ / "ZeltraDemo.exe", "a");
+  writeFile(programFolder_ / "ZeltraDemo.exe", "a");
   press("Criar Lista de Arquivo");
   EXPECT_EQ(linesOf(list()).at(0), listed("ZeltraDemo.exe", kMd5A));
   EXPECT_NE(storedListDigest(), first);
@@ -506,8 +457,8 @@ TEST_F(DemoListTest, ListThatCannotBeCreatedIsReportedAfterTheDigestStep) {
 }
 
 TEST_F(DemoListTest, N3ButtonWritesOneRecordPerLineWithTheBareNames) {
-  writeBytes(dir_ / "ArqMD5.txt", crlf({listed("ZeltraDemo.exe", kMd5Abc), listed("zeltragen.dll", kMd5MessageDigest),
-                                        listed("assinador.dll", kMd5Empty)}));
+  writeFile(dir_ / "ArqMD5.txt", crlf({listed("ZeltraDemo.exe", kMd5Abc), listed("zeltragen.dll", kMd5MessageDigest),
+                                       listed("assinador.dll", kMd5Empty)}));
   press("Registro N1");
   press("Registro N3");
   press("Registro N9");
@@ -534,7 +485,7 @@ TEST_F(DemoListTest, N3ButtonReadsTheListThatCriarListaWrote) {
 
 TEST_F(DemoListTest, N3ButtonReportsOnlyItsLastResult) {
   // Without a session each call is refused with the library's notice; the window reports once.
-  writeBytes(dir_ / "ArqMD5.txt", crlf({listed("a.exe", kMd5A), listed("b.dll", kMd5Abc)}));
+  writeFile(dir_ / "ArqMD5.txt", crlf({listed("a.exe", kMd5A), listed("b.dll", kMd5Abc)}));
   press("Registro N3");
   ASSERT_EQ(view_.boxes.size(), 3u);
   EXPECT_EQ(view_.boxes[0].caption, "ZeltraGen");
@@ -546,7 +497,7 @@ TEST_F(DemoListTest, N3ButtonReportsOnlyItsLastResult) {
 TEST_F(DemoListTest, N3ButtonTakesOddLinesAsTheyStand) {
   // A line without ";" is an empty name and the whole line as the digest (cut to 32 with an
   // observation); a last line without its CR LF still counts; an empty list writes nothing.
-  writeBytes(dir_ / "ArqMD5.txt", "sem ponto e virgula\r\n" + listed("ultimo.exe", kMd5A));
+  writeFile(dir_ / "ArqMD5.txt", "sem ponto e virgula\r\n" + listed("ultimo.exe", kMd5A));
   press("Registro N1");
   press("Registro N3");
   EXPECT_EQ(view_.boxes, std::vector<Box>{});
@@ -555,7 +506,7 @@ TEST_F(DemoListTest, N3ButtonTakesOddLinesAsTheyStand) {
   EXPECT_EQ(lines[1], n3("", padded("sem ponto e virgula", 32)));
   EXPECT_EQ(lines[2], n3("ultimo.exe", kMd5A));
 
-  writeBytes(dir_ / "ArqMD5.txt", "");
+  writeFile(dir_ / "ArqMD5.txt", "");
   press("Registro N3");
   EXPECT_EQ(view_.boxes, std::vector<Box>{information("Nenhum arquivo listado em " + nativePath(dir_ / "ArqMD5.txt"))});
   EXPECT_EQ(outputLines().size(), 3u);
@@ -599,7 +550,7 @@ TEST_F(DemoTest, GerarArquivoWithABadKeyIsRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    writeBytes(dir_ / "chave-privada.txt", c.keyFile);
+    writeFile(dir_ / "chave-privada.txt", c.keyFile);
     view_.boxes.clear();
     press("Registro N1");
     const std::string unsigned_ = registerFile();

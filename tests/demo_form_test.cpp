@@ -3,7 +3,6 @@
 // messages of Trata_ZELTRA_Int, the validator and version buttons, and the
 // configuration file "Config.ini".
 #include <filesystem>
-#include <fstream>
 
 #include "demo_fake_view.h"
 
@@ -146,7 +145,7 @@ TEST_F(DemoTest, WindowShowsFifteenPagesWithBlockFFirst) {
 class DemoConfigTest : public DemoTest {
  protected:
   std::filesystem::path iniFile() const { return dir_ / "Config.ini"; }
-  void writeIni(const std::string& text) const { std::ofstream(iniFile(), std::ios::binary) << text; }
+  void writeIni(const std::string& text) const { writeFile(iniFile(), text); }
   std::string value(const char* key) const {
     CSimpleIniA ini;
     EXPECT_GE(ini.LoadFile(nativePath(iniFile()).c_str()), 0);

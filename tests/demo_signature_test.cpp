@@ -2,33 +2,20 @@
 // scripts/demo-key made beside the program, the register file gets its EAD
 // line, and the openssl command line checks that line's signature over the
 // records before it with the public key written beside the key.
-#include <cstdlib>
-#include <fstream>
-
 #include "demo_fake_view.h"
+#include "openssl_check.h"
 
 namespace zt {
 namespace {
 
 namespace fs = std::filesystem;
 
-int run(const std::string& command) { return std::system(command.c_str()); }
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-void writeBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string binaryOfHex(const std::string& hex) {
-  std::string bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-  return bytes;
-}
-
 class DemoSignatureTest : public DemoTest {
  protected:
   void SetUp() override {
     DemoTest::SetUp();
     // The program's folder is the scratch folder: the key goes beside the program.
-    ASSERT_EQ(run(std::string("bash ") + ZELTRA_DEMO_KEY + " " + quoted(dir_) + " >/dev/null"), 0);
+    ASSERT_EQ(makeDemoKey(dir_), 0);
   }
 
   // True when the register file is the records, then one EAD line whose
@@ -40,12 +27,8 @@ class DemoSignatureTest : public DemoTest {
     const std::string eadLine = file.substr(records.size());
     if (eadLine.rfind("EAD", 0) != 0 || eadLine.find_first_not_of("0123456789abcdef", 3) != 3 + 256)
       return ::testing::AssertionFailure() << "not an EAD line: " << eadLine;
-    writeBytes(dir_ / "registros.txt", records);
-    writeBytes(dir_ / "assinatura.bin", binaryOfHex(eadLine.substr(3, 256)));
-    const std::string verify = std::string(ZELTRA_OPENSSL) + " dgst -md5 -verify " +
-                               quoted(dir_ / "chave-publica.pem") + " -signature " + quoted(dir_ / "assinatura.bin") +
-                               " " + quoted(dir_ / "registros.txt") + " >/dev/null 2>&1";
-    if (run(verify) != 0) return ::testing::AssertionFailure() << "openssl does not verify the signature";
+    if (!opensslVerifies(dir_ / "chave-publica.pem", records, eadLine.substr(3, 256), dir_))
+      return ::testing::AssertionFailure() << "openssl does not verify the signature";
     return ::testing::AssertionSuccess();
   }
 
@@ -69,7 +52,7 @@ TEST_F(DemoSignatureTest, SignsTheClosedBlockNAndOpensslVerifiesIt) {
   // A changed record no longer verifies: the check can fail.
   std::string file = registerFile();
   file[2] = file[2] == '0' ? '1' : '0';
-  writeBytes(dir_ / "ZELTRA.txt", file);
+  writeFile(dir_ / "ZELTRA.txt", file);
   EXPECT_FALSE(signedRecords(records.substr(0, 2) + file[2] + records.substr(3)));
 }
 

@@ -1,6 +1,5 @@
 // The session: start and close, replaced files, missing directories, the gate,
 // free lines, the version, and the order of record types.
-#include <fstream>
 
 #include "testkit/testkit.h"
 
@@ -48,7 +47,7 @@ TEST_F(Session, WritersWithoutASessionShowTheNoticeAndTouchNothing) {
 }
 
 TEST_F(Session, StartReplacesEarlierFilesWithThreeNoticesInOrder) {
-  for (const char* name : {"log.txt", "erro.txt", "ZELTRA.txt"}) std::ofstream(dir_ / name) << "old";
+  for (const char* name : {"log.txt", "erro.txt", "ZELTRA.txt"}) writeFile(dir_ / name, "old");
   ASSERT_EQ(start(), 0);
   EXPECT_EQ(registerFile(), "<missing>");
   EXPECT_EQ(logFile(), "<missing>");
@@ -66,7 +65,7 @@ TEST_F(Session, StartInAnEmptyFolderWritesNothing) {
 }
 
 TEST_F(Session, MissingInputFolderKeepsOldFilesAndAppendsToThem) {
-  std::ofstream(dir_ / "ZELTRA.txt", std::ios::binary) << "old\r\n";
+  writeFile(dir_ / "ZELTRA.txt", "old\r\n");
   const std::string missing = nativePath(dir_ / "entrada");
   EXPECT_EQ(Inicia_ZELTRA(Texto(dirText_), Texto(missing)), 0);
   EXPECT_EQ(notices_, std::vector<std::string>{"Erro. Diretório de entrada informado inexistente. "_cp +

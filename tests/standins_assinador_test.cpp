@@ -98,7 +98,7 @@ bool isEadLine(const std::string& line) {
 class Signer : public LibraryTest {
  protected:
   std::string write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    writeFile(dir_ / name, bytes);
     return nativePath(dir_ / name);
   }
   std::string read(const std::string& name) const { return readFile(dir_ / name); }

@@ -2,9 +2,9 @@
 // "ImpFiscal.ini" beside the driver, the statuses the INI forces, and the
 // management reports as the paper roll "Bobina.txt" receives them.
 #include <array>
-#include <fstream>
 
 #include "ImpFiscal.h"
+#include "printer_folder.h"
 #include "testkit/testkit.h"
 
 namespace zt {
@@ -12,60 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kDriverFolder = ZELTRA_STANDIN_DIR;
-
-// The roll's lines around every report, 48 columns at most.
-const std::vector<std::string> kHeader = {
-    "================================================",
-    "        ECF SIMULADO - SEM VALOR FISCAL",
-    "              RELATÓRIO GERENCIAL"_cp,
-    "------------------------------------------------",
-};
-const std::vector<std::string> kFooter = {
-    "------------------------------------------------",
-    "          FIM DO RELATÓRIO GERENCIAL"_cp,
-    "================================================",
-    "",
-};
-
-std::vector<std::string> report(const std::vector<std::string>& lines) {
-  std::vector<std::string> all = kHeader;
-  all.insert(all.end(), lines.begin(), lines.end());
-  all.insert(all.end(), kFooter.begin(), kFooter.end());
-  return all;
-}
-
-// The driver's folder is shared by every test that uses the printer: CTest
-// runs them one at a time, and each leaves no open report and the folder's
-// own INI and roll (a user's, say) as it found them.
+// Every test starts from a driver folder without INI or roll (see PrinterFolder).
 class Printer : public ::testing::Test {
  protected:
-  void SetUp() override {
-    for (const char* name : kFiles) found_.push_back(readFile(kDriverFolder / name));
-    removeFiles();
-  }
-  void TearDown() override {
-    setIni({});
-    ImpFiscal_FechaRelatorioGerencial();
-    removeFiles();
-    for (std::size_t i = 0; i < found_.size(); ++i) {
-      if (found_[i] != "<missing>") std::ofstream(kDriverFolder / kFiles[i], std::ios::binary) << found_[i];
-    }
-  }
-  static void removeFiles() {
-    std::error_code ignored;
-    for (const char* name : kFiles) fs::remove(kDriverFolder / name, ignored);
-  }
-  // "ImpFiscal.ini" with section ImpFiscal holding the lines.
-  static void setIni(const std::vector<std::string>& lines) {
-    std::vector<std::string> all = {"[ImpFiscal]"};
-    all.insert(all.end(), lines.begin(), lines.end());
-    std::ofstream(kDriverFolder / "ImpFiscal.ini", std::ios::binary) << crlf(all);
-  }
-  static std::string roll() { return readFile(kDriverFolder / "Bobina.txt"); }
+  static void setIni(const std::vector<std::string>& lines) { PrinterFolder::setIni(lines); }
+  static std::string roll() { return PrinterFolder::roll(); }
 
-  static constexpr const char* kFiles[] = {"ImpFiscal.ini", "Bobina.txt"};
-  std::vector<std::string> found_;
+  PrinterFolder folder_;
 };
 
 // A buffer as the demonstration program fills it before a call: blanks, and
@@ -188,16 +141,16 @@ TEST_F(Printer, ManagementReportOnThePaperRoll) {
             1);
   EXPECT_EQ(ImpFiscal_RelatorioGerencial("Total: 844.38"), 1);
   EXPECT_EQ(ImpFiscal_FechaRelatorioGerencial(), 1);
-  const std::string expected = crlf(report(
+  const std::string expected = PrinterFolder::printedReport(
       {"", "---------- MEIOS DE PAGAMENTO ----------", "21/10/11 - Dinheiro: 129.47;", "21/10/11 - Cheque: 98.55;",
-       "21/10/11 - Cartão: 564.36;"_cp, "21/10/11 - Outros: 52.00;", "Sub-Total: 844.38;", "Total: 844.38"}));
+       "21/10/11 - Cartão: 564.36;"_cp, "21/10/11 - Outros: 52.00;", "Sub-Total: 844.38;", "Total: 844.38"});
   EXPECT_EQ(roll(), expected);
 
   // Closed: a second close finds no report; the next text opens a new one below.
   EXPECT_EQ(ImpFiscal_FechaRelatorioGerencial(), -1);
   EXPECT_EQ(ImpFiscal_RelatorioGerencial("Segundo"), 1);
   EXPECT_EQ(ImpFiscal_FechaRelatorioGerencial(), 1);
-  EXPECT_EQ(roll(), expected + crlf(report({"Segundo"})));
+  EXPECT_EQ(roll(), expected + PrinterFolder::printedReport({"Segundo"}));
 }
 
 TEST_F(Printer, LinesKeepTheirColumnsAndLongLinesGoOnBelow) {
@@ -211,9 +164,8 @@ TEST_F(Printer, LinesKeepTheirColumnsAndLongLinesGoOnBelow) {
   EXPECT_EQ(ImpFiscal_RelatorioGerencial(("\r\n" + title + "\r\n" + yesNo + "\r\nNão Coincidência "_cp).c_str()), 1);
   EXPECT_EQ(ImpFiscal_RelatorioGerencial(("GT\r\n" + shortOne + "\r\n" + longOne).c_str()), 1);
   EXPECT_EQ(ImpFiscal_FechaRelatorioGerencial(), 1);
-  const std::vector<std::string> lines =
-      report({"", title, yesNo, "Não Coincidência GT"_cp, shortOne, std::string(48, '='), "123456789012"});
-  EXPECT_EQ(roll(), crlf(lines));
+  EXPECT_EQ(roll(), PrinterFolder::printedReport(
+                        {"", title, yesNo, "Não Coincidência GT"_cp, shortOne, std::string(48, '='), "123456789012"}));
   for (const std::string& line : linesOf(roll())) EXPECT_LE(line.size(), 48u) << line;
 }
 
@@ -224,7 +176,7 @@ TEST_F(Printer, FailingCloseLeavesTheReportOpen) {
   setIni({});
   EXPECT_EQ(ImpFiscal_RelatorioGerencial("Segunda\r\n"), 1);
   EXPECT_EQ(ImpFiscal_FechaRelatorioGerencial(), 1);
-  EXPECT_EQ(roll(), crlf(report({"Primeira", "Segunda"})));
+  EXPECT_EQ(roll(), PrinterFolder::printedReport({"Primeira", "Segunda"}));
 }
 
 TEST_F(Printer, NothingToCloseOrNoTextIsRefused) {

@@ -2,7 +2,6 @@
 // through their exports: the session gate, the key without its last
 // character, the heading, line ends, large files, DefineTabela_ZELTRA and the
 // default files beside the library.
-#include <fstream>
 
 #include "testkit/testkit.h"
 
@@ -30,8 +29,6 @@ const Table kTablesByKind[] = {
     {"MUNICIPIO", "MUNICIPIOS.txt", vCod_Municipio, "7654321|"},
     {"PAIS", "PAISES.txt", vCOD_PAIS, "105|"},
 };
-
-void writeFile(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 class CodeFiles : public LibraryTest {
  protected:

@@ -3,7 +3,6 @@
 // from them.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -31,10 +30,6 @@ std::vector<std::string> splitLines(const std::string& text, std::string_view en
     start = at + end.size();
   }
   return lines;
-}
-
-void writeFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 std::string todosPath() { return std::string(ZELTRA_TEST_DATA) + "/todos.txt"; }

@@ -15,6 +15,10 @@ std::string readFile(const std::filesystem::path& path) {
   return bytes.str();
 }
 
+void writeFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
 bool exists(const std::filesystem::path& path) { return std::filesystem::exists(path); }
 
 std::string crlf(std::initializer_list<std::string_view> lines) {
@@ -65,8 +69,7 @@ void ZELTRA_CALL captureNotice(const char* text, void* context) {
 void LibraryTest::SetUp() {
   static std::atomic<int> serial{0};
   const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  dir_ = std::filesystem::temp_directory_path() /
-         ("zeltra-" + std::to_string(stamp) + "-" + std::to_string(serial++));
+  dir_ = std::filesystem::temp_directory_path() / ("zeltra-" + std::to_string(stamp) + "-" + std::to_string(serial++));
   std::filesystem::create_directories(dir_);
   dirText_ = nativePath(dir_);
   DefineAviso_ZELTRA(captureNotice, &notices_);

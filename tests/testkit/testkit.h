@@ -25,6 +25,8 @@ std::string operator""_cp() {
 
 // The bytes of a file, or "<missing>" when it does not exist.
 std::string readFile(const std::filesystem::path& path);
+// Replaces the file's bytes (or makes it) with bytes.
+void writeFile(const std::filesystem::path& path, std::string_view bytes);
 bool exists(const std::filesystem::path& path);
 
 // Lines joined with CR LF, each one ended by it.
