@@ -15,15 +15,15 @@ using SampleRecords = LibraryTest;
 // The sample header of a first-group block (D, E, P, U): CNPJ kept as typed,
 // state registration as 14 digits.
 std::string groupOneHeader(const std::string& code, std::string_view municipal, std::string_view name) {
-  return code + alpha(kCnpj, 14) + numeric(kStateRegistration, 14) + alpha(municipal, 14) + alpha(name, 50);
+  return code + alpha(kCnpj, 14) + num(kStateRegistration, 14) + alpha(municipal, 14) + alpha(name, 50);
 }
 // Second-group blocks (C, N, T, F, M, L, G, B): CNPJ as digits, state registration as typed.
 std::string groupTwoHeader(const std::string& code, std::string_view municipal, std::string_view name) {
-  return code + numeric(kCnpj, 14) + alpha(kStateRegistration, 14) + alpha(municipal, 14) + alpha(name, 50);
+  return code + num(kCnpj, 14) + alpha(kStateRegistration, 14) + alpha(municipal, 14) + alpha(name, 50);
 }
 std::string trailer(const std::string& code, std::initializer_list<std::string_view> counts) {
-  std::string line = code + numeric(kCnpj, 14) + alpha(kStateRegistration, 14);
-  for (std::string_view count : counts) line += numeric(count, 6);
+  std::string line = code + num(kCnpj, 14) + alpha(kStateRegistration, 14);
+  for (std::string_view count : counts) line += num(count, 6);
   return line;
 }
 
@@ -39,13 +39,13 @@ TEST_F(SampleRecords, BlockD) {
   EXPECT_EQ(write("D9", {kCnpj, kStateRegistration}), 0);
 
   const std::string d1 = groupOneHeader("D1", "123546", "Razao Social");
-  const std::string d2 = "D2" + numeric(kCnpj, 14) + alpha("123456", 20) + "X" + alpha("Tipo", 7) + alpha("Marca", 20) +
-                         alpha("Modelo", 20) + numeric("001", 6) + alpha("003", 13) + "20110828" +
-                         alpha("Título"_cp, 30) + numeric("1000", 8) + numeric("100001", 6) + numeric("125", 3) +
-                         alpha("Cliente", 40) + numeric(kCpf, 14);
-  const std::string d3 = "D3" + numeric("001", 13) + "20110828" + numeric("005", 3) + alpha("13251456", 14) +
-                         alpha("Descricao", 100) + numeric("12000", 7) + alpha("Un", 3) + numeric("10", 8) +
-                         numeric("2", 8) + numeric("0", 8) + numeric("8", 14) + alpha("T0000", 7) + "N";
+  const std::string d2 = "D2" + num(kCnpj, 14) + alpha("123456", 20) + "X" + alpha("Tipo", 7) + alpha("Marca", 20) +
+                         alpha("Modelo", 20) + num("001", 6) + alpha("003", 13) + "20110828" +
+                         alpha("Título"_cp, 30) + num("1000", 8) + num("100001", 6) + num("125", 3) +
+                         alpha("Cliente", 40) + num(kCpf, 14);
+  const std::string d3 = "D3" + num("001", 13) + "20110828" + num("005", 3) + alpha("13251456", 14) +
+                         alpha("Descricao", 100) + num("12000", 7) + alpha("Un", 3) + num("10", 8) +
+                         num("2", 8) + num("0", 8) + num("8", 14) + alpha("T0000", 7) + "N";
   const std::string d9 = trailer("D9", {"1", "1"});
   EXPECT_EQ(d1.size(), 94u);
   EXPECT_EQ(d2.size(), 212u);
@@ -62,8 +62,8 @@ TEST_F(SampleRecords, BlockE) {
   EXPECT_EQ(write("E3", {"123", "1", "123", "Fabricante", "ECF-1000", "31/08/2016", "14:20:00"}), 0);
   EXPECT_EQ(write("E9", {kCnpj, kStateRegistration}), 0);
 
-  const std::string e2 = "E2" + numeric(kCnpj, 14) + alpha("12345678", 14) + alpha("Descricao", 50) + alpha("Un", 6) +
-                         "+" + numeric("12000", 9);
+  const std::string e2 = "E2" + num(kCnpj, 14) + alpha("12345678", 14) + alpha("Descricao", 50) + alpha("Un", 6) +
+                         "+" + num("12000", 9);
   const std::string e3 = "E3" + alpha("123", 20) + "1" + alpha("123", 7) + alpha("Fabricante", 20) +
                          alpha("ECF-1000", 20) + "20160831" + "142000";
   EXPECT_EQ(e2.size(), 96u);
@@ -84,8 +84,8 @@ TEST_F(SampleRecords, BlockPWhoseSampleTaxSituationIsRejected) {
 
   // The same item with a tax situation code is accepted; its line:
   EXPECT_EQ(write("P2", {kCnpj, "12345678", "Descricao", "Un", "T", "P", "T", "12", "1500"}), 0);
-  const std::string p2 = "P2" + numeric(kCnpj, 14) + alpha("12345678", 14) + alpha("Descricao", 50) + alpha("Un", 6) +
-                         "T" + "P" + "T" + numeric("12", 4) + numeric("1500", 12);
+  const std::string p2 = "P2" + num(kCnpj, 14) + alpha("12345678", 14) + alpha("Descricao", 50) + alpha("Un", 6) +
+                         "T" + "P" + "T" + num("12", 4) + num("1500", 12);
   EXPECT_EQ(p2.size(), 105u);
   EXPECT_EQ(registerFile().substr(94 + 2 + 36 + 2), crlf({p2}));
 }
@@ -338,13 +338,13 @@ TEST_P(RecordLayouts, FieldsLandAtTheirPositionsAndDescriptions) {
         formatted.push_back(alpha(value, width));
         break;
       case 'N':
-        formatted.push_back(numeric(value, width));
+        formatted.push_back(num(value, width));
         break;
       case 'D':
         formatted.push_back(field.formatted);
         break;
       case 'C':
-        formatted.push_back(numeric("0", width));
+        formatted.push_back(num("0", width));
         break;
     }
     if (i == lastAlpha) value = padded(value, width + 1);

@@ -96,25 +96,9 @@ TEST_F(BlockR, SamplesR06AndR07AreAccepted) {
             std::vector<std::string>{overLength("Número de ordem do usuário do ECF"_cp, 158, 2, 3)});
 }
 
-// One record and the error lines it must get, in order (none: accepted).
-struct CheckCase {
-  std::string name;
-  WriterRef writer;
-  Arguments arguments;
-  std::vector<std::string> errors;
-};
+using BlockRChecks = WriterChecks;
 
-void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
-
-class BlockRChecks : public LibraryTest, public ::testing::WithParamInterface<CheckCase> {};
-
-TEST_P(BlockRChecks, ReportsItsErrorsInOrder) {
-  const CheckCase& c = GetParam();
-  ASSERT_EQ(start(), 0);
-  EXPECT_EQ(c.writer.call(c.arguments), c.errors.empty() ? 0 : -1);
-  EXPECT_EQ(lastErrors(errorFile()), c.errors);
-  EXPECT_EQ(zt::exists(dir_ / "ZELTRA.txt"), c.errors.empty());
-}
+TEST_P(BlockRChecks, ReportsItsErrorsInOrder) { expectItsErrorsInOrder(); }
 
 const std::string kR01InstallDate =
     "-2   Data de instalação da versão atual do Software Básico Inválida (DDMMAAAA) :: "_cp;

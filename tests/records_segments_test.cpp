@@ -175,25 +175,9 @@ TEST_F(Segments, SampleG2IsRejectedForItsDayWithoutSeparators) {
   EXPECT_EQ(registerFile(), crlf({line}));
 }
 
-// One record and the error lines it must get, in order (none: accepted).
-struct CheckCase {
-  std::string name;
-  WriterRef writer;
-  Arguments arguments;
-  std::vector<std::string> errors;
-};
+using SegmentChecks = WriterChecks;
 
-void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
-
-class SegmentChecks : public LibraryTest, public ::testing::WithParamInterface<CheckCase> {};
-
-TEST_P(SegmentChecks, ReportsItsErrorsInOrder) {
-  const CheckCase& c = GetParam();
-  ASSERT_EQ(start(), 0);
-  EXPECT_EQ(c.writer.call(c.arguments), c.errors.empty() ? 0 : -1);
-  EXPECT_EQ(lastErrors(errorFile()), c.errors);
-  EXPECT_EQ(zt::exists(dir_ / "ZELTRA.txt"), c.errors.empty());
-}
+TEST_P(SegmentChecks, ReportsItsErrorsInOrder) { expectItsErrorsInOrder(); }
 
 const std::string kC2Cnpj = "-2   CNPJ do estabelecimento usuário do ZEL-TRA Inválido :: "_cp;
 const std::string kC2Dispensing =
