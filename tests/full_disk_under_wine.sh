@@ -17,9 +17,7 @@ export WINEPREFIX=$prefix/win64
 "$wineserver" -p
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 
-status=0
-"$wine_run" "$prefix" "$program" --gtest_list_tests >/dev/null || status=$?
-[[ $status -eq 0 ]] || exit $status
+"$wine_run" "$prefix" "$program" --gtest_list_tests >/dev/null  # 77 (cannot run here) ends the test as skipped
 
 trap '' XFSZ
 ZELTRA_FILE_SIZE_LIMIT=$limit prlimit --fsize="$limit" -- "$wine_run" "$prefix" "$program"
