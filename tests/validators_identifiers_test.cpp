@@ -1,4 +1,4 @@
-// vCNPJ, vCPF, vInscEst, vUF and vCEP through their exports.
+// vCNPJ, vCPF, vUF and vCEP through their exports (vInscEst: validators_state_registrations_test.cpp).
 #include "testkit/testkit.h"
 
 namespace zt {
@@ -79,13 +79,6 @@ TEST(IdentifierValidators, Cpf) {
                   {"1", false},
               });
   EXPECT_EQ(vCPF(nullptr), 0);
-}
-
-TEST(IdentifierValidators, StateRegistrationIsAlwaysAccepted) {
-  EXPECT_EQ(vInscEst(Texto("123.456.789.110"), Texto("SP")), 1);
-  EXPECT_EQ(vInscEst(Texto(""), Texto("")), 1);
-  EXPECT_EQ(vInscEst(nullptr, nullptr), 1);
-  EXPECT_EQ(vInscEst(Texto("ISENTO"), Texto("XX")), 1);
 }
 
 TEST(IdentifierValidators, StateCode) {

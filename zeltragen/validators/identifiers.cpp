@@ -65,21 +65,27 @@ bool isValidCpf(std::string_view value) {
   return checkDigitsMatch<9>(digits, kWeights);
 }
 
-// Every registration is accepted for now: the registration's rules differ per
-// state (length, check digits, weights). A real check goes here, chosen by the
-// state code, and must keep accepting what callers pass today when the state
-// is unknown or empty.
-bool isValidStateRegistration(std::string_view /*registration*/, std::string_view /*state*/) { return true; }
+bool readStateCode(std::string_view value, char (&code)[2]) {
+  std::size_t n = 0;
+  bool blankAfter = false;
+  for (const char ch : value) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (!isAlphaFieldChar(byte)) continue;
+    if (byte == ' ') {
+      blankAfter = n > 0;
+      continue;
+    }
+    if (blankAfter || n == 2) return false;  // a blank inside, or a third character
+    code[n++] = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+  }
+  return n == 2;
+}
 
 bool isValidState(std::string_view value) {
-  std::string text = filterAlphaChars(value);
-  if (text.empty()) return false;
-  for (char& ch : text)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  std::string state(trimControls(text));
-  if (state.empty() || state.back() != '|') state += '|';
+  char code[2];
+  if (!readStateCode(value, code)) return false;
   for (const std::string_view entry : kStates)
-    if (state == entry) return true;
+    if (entry[0] == code[0] && entry[1] == code[1]) return true;
   return false;
 }
 
