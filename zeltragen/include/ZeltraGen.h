@@ -257,12 +257,22 @@ ZELTRA_API int32_t ZELTRA_CALL RegistroG2(ZeltraTexto_t cnpjEstabelecimento, Zel
 
 /* Validators of identifiers and code files */
 /* vCNPJ: an empty or digit-free value is valid; vCPF, vUF and vCEP reject it.
- * vInscEst accepts every registration for now. vCod_Municipio, vCOD_CFOP,
+ * vCod_Municipio, vCOD_CFOP,
  * vCOD_NCM and vCOD_PAIS need an open session (else the "-0" notice and 0);
  * they drop the last character of the value and look the rest up in a code
  * table file read on every call (see DefineTabela_ZELTRA). */
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vCNPJ(ZeltraTexto_t valor);
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vCPF(ZeltraTexto_t valor);
+/* vInscEst: 1 when inscricao is a valid state registration (inscricao
+ * estadual) of the state uf, else 0. uf is read as vUF reads it and must be one
+ * of the 27 states ("EX" is not: abroad there is none). An empty or blank
+ * inscricao gives 1 whatever uf is, and "ISENTO" (any case, blanks around it)
+ * gives 1 for any of the 27 states. Otherwise inscricao, without the blanks
+ * around it and the dots, slashes, hyphens and blanks of its printed mask, must
+ * have exactly one of the numbers of digits the state issues (nothing filled
+ * with zeros or cut), the state's prefix and its check digits; any other
+ * character makes it invalid, except the "P" (or "p") that opens the
+ * rural-producer form of SP. */
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vInscEst(ZeltraTexto_t inscricao, ZeltraTexto_t uf);
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vUF(ZeltraTexto_t valor);
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vCEP(ZeltraTexto_t valor);
