@@ -225,12 +225,21 @@ std::string bytesOfOneCall(const std::function<int32_t()>& write, const char* fi
 
 // ---------------------------------------------------------------------------
 // Validators: every coded-field validator on its last accepted code (the one a
-// list reaches last), vCST_ICMS, vCNPJ and vCPF.
+// list reaches last), vCST_ICMS, vCNPJ, vCPF, and vInscEst on a 9-digit state
+// (BA's last form, the most forms tried) and on the longest forms.
 
 struct Validator {
   std::string name;
   ZeltraBool_t(ZELTRA_CALL* function)(ZeltraTexto_t);
   std::string sample;
+  double targetNs = 50.0;
+  // vInscEst: the state passed with the sample.
+  ZeltraBool_t(ZELTRA_CALL* withState)(ZeltraTexto_t, ZeltraTexto_t) = nullptr;
+  std::string state = {};
+
+  bool accepts(const std::string& value) const {
+    return (withState != nullptr ? withState(Texto(value), Texto(state)) : function(Texto(value))) == 1;
+  }
 };
 
 // Candidates for an accepted value: the codes of the list, last first (both
@@ -283,8 +292,12 @@ std::vector<Validator> validators() {
   out.push_back({"vCST_ICMS", &vCST_ICMS, "090"});
   out.push_back({"vCNPJ", &vCNPJ, "12345678000195"});
   out.push_back({"vCPF", &vCPF, "39053344705"});
+  out.push_back({"vInscEst-AM", nullptr, "05.334.305-0", 50.0, &vInscEst, "AM"});
+  out.push_back({"vInscEst-BA", nullptr, "077.028.884", 50.0, &vInscEst, "BA"});
+  out.push_back({"vInscEst-RO", nullptr, "0000000062521-3", 100.0, &vInscEst, "RO"});
+  out.push_back({"vInscEst-PE", nullptr, "18.1.001.0000004-9", 100.0, &vInscEst, "PE"});
   for (const Validator& v : out) {
-    if (v.function(Texto(v.sample)) != 1) {
+    if (!v.accepts(v.sample)) {
       std::fprintf(stderr, "%s does not accept %s\n", v.name.c_str(), v.sample.c_str());
       std::exit(2);
     }
@@ -293,11 +306,16 @@ std::vector<Validator> validators() {
 }
 
 void registerValidator(const Validator& v) {
-  benchmark::RegisterBenchmark(("Validator/" + v.name).c_str(),
-                               [v](benchmark::State& state) {
-                                 const Texto value(v.sample);
-                                 for (auto _ : state) benchmark::DoNotOptimize(v.function(value));
-                               })
+  const auto oneArgument = [v](benchmark::State& state) {
+    const Texto value(v.sample);
+    for (auto _ : state) benchmark::DoNotOptimize(v.function(value));
+  };
+  const auto withState = [v](benchmark::State& state) {
+    const Texto value(v.sample), stateText(v.state);
+    for (auto _ : state) benchmark::DoNotOptimize(v.withState(value, stateText));
+  };
+  (v.withState != nullptr ? benchmark::RegisterBenchmark(("Validator/" + v.name).c_str(), withState)
+                          : benchmark::RegisterBenchmark(("Validator/" + v.name).c_str(), oneArgument))
       ->Repetitions(kRepetitions)
       ->MinTime(kMinTime)
       ->ReportAggregatesOnly(true)
@@ -559,7 +577,7 @@ int main(int argc, char** argv) {
     if (it == recorder.nanoseconds.end())
       v.absent(val.name);
     else
-      v.line(val.name + " (\"" + val.sample + "\")", it->second, "<", 50.0, "ns");
+      v.line(val.name + " (\"" + val.sample + "\")", it->second, "<", val.targetNs, "ns");
   }
   std::printf("%d failed, %d not measured\n", v.failed, v.missing);
   fs::remove_all(gScratch);

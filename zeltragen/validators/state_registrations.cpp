@@ -91,17 +91,80 @@ struct CheckDigit {
   bool addProductFigures = false;  // the figures of each product are added, not the product (MG)
 };
 
+// The prefixes a form may open with, as blank-separated patterns of one
+// character a place: a digit, "P", "?" for any digit, or the digits in
+// brackets that may stand there ("1[015] 2?"). Without prefixes a form opens
+// with any digit. Patterns are taken apart when the library is built: each
+// place becomes the set of characters it allows.
+class Prefixes {
+ public:
+  constexpr Prefixes() = default;
+  constexpr Prefixes(const char* text) {  // NOLINT: written as text in the table
+    for (std::string_view rest(text); !rest.empty();) {
+      if (rest.front() == ' ') {
+        rest.remove_prefix(1);
+        continue;
+      }
+      if (count_ == kMaxPatterns) throw "too many prefixes";
+      Pattern& pattern = patterns_[count_++];
+      while (!rest.empty() && rest.front() != ' ') {
+        if (pattern.length == kMaxLength) throw "a prefix longer than any registration";
+        std::uint16_t& allowed = pattern.allowed[pattern.length++];
+        const char ch = rest.front();
+        rest.remove_prefix(1);
+        if (ch == '?') {
+          allowed = kAnyDigit;
+        } else if (ch == '[') {
+          for (; !rest.empty() && rest.front() != ']'; rest.remove_prefix(1)) allowed |= bitOf(rest.front());
+          if (rest.empty()) throw "a [ without its ]";
+          rest.remove_prefix(1);
+        } else {
+          allowed = bitOf(ch);
+        }
+      }
+    }
+  }
+
+  bool opens(const Registration& registration) const {
+    if (count_ == 0) return registration.text[0] != 'P';
+    for (std::size_t p = 0; p < count_; ++p) {
+      const Pattern& pattern = patterns_[p];
+      if (pattern.length > registration.length) continue;
+      std::size_t i = 0;
+      while (i < pattern.length && (pattern.allowed[i] & placeBit(registration.text[i])) != 0) ++i;
+      if (i == pattern.length) return true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr std::size_t kMaxPatterns = 4;
+  static constexpr std::uint16_t kAnyDigit = 0x3FF;
+  // Digits 0..9 are bits 0..9 and "P" bit 10: the characters a registration holds.
+  static std::uint16_t placeBit(char ch) { return static_cast<std::uint16_t>(1 << (ch == 'P' ? 10 : ch - '0')); }
+  static constexpr std::uint16_t bitOf(char ch) {
+    if (ch == 'P') return 1 << 10;
+    if (ch < '0' || ch > '9') throw "a prefix holds digits, \"P\", \"?\" and [digits] only";
+    return static_cast<std::uint16_t>(1 << (ch - '0'));
+  }
+  struct Pattern {
+    std::array<std::uint16_t, kMaxLength> allowed{};
+    std::size_t length = 0;
+  };
+  std::array<Pattern, kMaxPatterns> patterns_{};
+  std::size_t count_ = 0;
+};
+
 // One form a state issues: its exact length, the prefixes it may open with and
-// its check digits. Prefixes are blank-separated patterns in which "?" is any
-// digit; without prefixes the form opens with any digit.
+// its check digits.
 struct RegistrationForm {
   std::uint8_t length = 0;  // 0: no form
-  std::string_view prefixes;
+  Prefixes prefixes;
   std::array<CheckDigit, 2> checks{};
 };
 
 struct StateRules {
-  std::string_view code;
+  char code[3];
   std::array<RegistrationForm, 4> forms{};
 };
 
@@ -131,15 +194,15 @@ constexpr StateRules kStateRules[] = {
     // 612345-57: 6 1 2 3 4 5 by 7..2 = 42+6+10+12+12+10 = 92, mod 11 r 4, 7; with the 7 by 8..2:
     // 48+7+12+15+16+15+14 = 127, r 6, 5.
     // 1000003-06: 1 0 0 0 0 0 3 by 8..2 = 8+6 = 14, r 4, 6; with the 6 by 9..2: 9+9+12 = 30, r 0, 0.
-    {"BA", {{{8, "0 1 2 3 4 5 8", {{{6, {8, 7, 6, 5, 4, 3, 0, 2}, mod10}, {7, {7, 6, 5, 4, 3, 2}, mod10}}}},
-             {8, "6 7 9", {{{6, {8, 7, 6, 5, 4, 3, 0, 2}, mod11}, {7, {7, 6, 5, 4, 3, 2}, mod11}}}},
-             {9, "?0 ?1 ?2 ?3 ?4 ?5 ?8", {{{7, {9, 8, 7, 6, 5, 4, 3, 0, 2}, mod10}, {8, {8, 7, 6, 5, 4, 3, 2}, mod10}}}},
-             {9, "?6 ?7 ?9", {{{7, {9, 8, 7, 6, 5, 4, 3, 0, 2}, mod11}, {8, {8, 7, 6, 5, 4, 3, 2}, mod11}}}}}}},
+    {"BA", {{{8, "[0123458]", {{{6, {8, 7, 6, 5, 4, 3, 0, 2}, mod10}, {7, {7, 6, 5, 4, 3, 2}, mod10}}}},
+             {8, "[679]", {{{6, {8, 7, 6, 5, 4, 3, 0, 2}, mod11}, {7, {7, 6, 5, 4, 3, 2}, mod11}}}},
+             {9, "?[0123458]", {{{7, {9, 8, 7, 6, 5, 4, 3, 0, 2}, mod10}, {8, {8, 7, 6, 5, 4, 3, 2}, mod10}}}},
+             {9, "?[679]", {{{7, {9, 8, 7, 6, 5, 4, 3, 0, 2}, mod11}, {8, {8, 7, 6, 5, 4, 3, 2}, mod11}}}}}}},
     // CE 06000001-5: 0 6 0 0 0 0 0 1 by 9..2 = 48+2 = 50, r 6, 5. No prefix: the usual 06 is not a rule.
     {"CE", {{{9, "", {{{8, kNineToTwo, mod11}}}}}}},
     // DF 07.300001.001-09: 0 7 3 0 0 0 0 1 0 0 1 by 4 3 2 9 8 7 6 5 4 3 2 = 21+6+5+2 = 34, r 1, 0;
     // with the 0 by 5 4 3 2 9 8 7 6 5 4 3 2: 28+9+6+3 = 46, r 2, 9. Prefix 07, and 08 since 07 ran out.
-    {"DF", {{{13, "07 08", {{{11, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}, mod11},
+    {"DF", {{{13, "0[78]", {{{11, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}, mod11},
                              {12, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}, mod11}}}}}}},
     // ES 99999999-0: 9 * (9+8+7+6+5+4+3+2) = 396, r 0, 0.
     {"ES", {{{9, "", {{{8, kNineToTwo, mod11}}}}}}},
@@ -147,7 +210,7 @@ constexpr StateRules kStateRules[] = {
     // 10.103.931-1: 1 0 1 0 3 9 3 1 by 9..2 = 9+7+15+36+9+2 = 78, r 1, within 10103105..10119997: 1.
     // Prefixes 10, 11 and 15 (older tables) and 20 to 29 (issued since 2023). 11.094.402 was issued
     // with both check digits 0 and 1; its rule gives 0 (r 1), and 1 stands as its own form.
-    {"GO", {{{9, "10 11 15 2?", {{{8, kNineToTwo, goias}}}}, {9, "110944021", {}}}}},
+    {"GO", {{{9, "1[015] 2?", {{{8, kNineToTwo, goias}}}}, {9, "110944021", {}}}}},
     // MA 12000038-5: 1 2 0 0 0 0 3 8 by 9..2 = 9+16+9+16 = 50, r 6, 5.
     {"MA", {{{9, "12", {{{8, kNineToTwo, mod11}}}}}}},
     // MG 062.307.904/0081: the first check digit adds the figures of the products of 0 6 2 (0) 3 0 7
@@ -163,7 +226,7 @@ constexpr StateRules kStateRules[] = {
     {"MT", {{{11, "", {{{10, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2}, mod11}}}}}}},
     // PA 15-999999-5: 1 5 9 9 9 9 9 9 by 9..2 = 9+40+63+54+45+36+27+18 = 292, r 6, 5.
     // 75-979203-8 (prefix 75, issued since 2024): 63+40+63+42+45+8+6 = 267, r 3, 8.
-    {"PA", {{{9, "15 75", {{{8, kNineToTwo, mod11}}}}}}},
+    {"PA", {{{9, "[17]5", {{{8, kNineToTwo, mod11}}}}}}},
     // PB 06000001-5: as CE, 50, r 6, 5.
     {"PB", {{{9, "", {{{8, kNineToTwo, mod11}}}}}}},
     // PE 0321418-40: 0 3 2 1 4 1 8 by 8..2 = 21+12+5+16+3+16 = 73, r 7, 4; with the 4 by 9..2:
@@ -207,7 +270,7 @@ constexpr StateRules kStateRules[] = {
     // = 223, r 3, 8. The 11-digit form 29 01 022783-6, whose third and fourth digits (01, 02, 03 or
     // 99) are not weighed: 2 9 0 2 2 7 8 3 by 9..2 = 18+72+12+10+28+24+6 = 170, r 5, 6.
     {"TO", {{{9, "", {{{8, kNineToTwo, mod11}}}},
-             {11, "??01 ??02 ??03 ??99", {{{10, {9, 8, 0, 0, 7, 6, 5, 4, 3, 2}, mod11}}}}}}},
+             {11, "??0[123] ??99", {{{10, {9, 8, 0, 0, 7, 6, 5, 4, 3, 2}, mod11}}}}}}},
 };
 // clang-format on
 
@@ -242,25 +305,6 @@ bool readRegistration(std::string_view text, Registration& out) {
   return true;
 }
 
-bool opensWith(const Registration& registration, std::string_view pattern) {
-  if (pattern.size() > registration.length) return false;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char ch = registration.text[i];
-    if (pattern[i] == '?' ? !isDigitChar(static_cast<unsigned char>(ch)) : pattern[i] != ch) return false;
-  }
-  return true;
-}
-
-bool hasPrefix(const Registration& registration, std::string_view prefixes) {
-  if (prefixes.empty()) return isDigitChar(static_cast<unsigned char>(registration.text[0]));
-  while (true) {
-    const std::size_t blank = prefixes.find(' ');
-    if (opensWith(registration, prefixes.substr(0, blank))) return true;
-    if (blank == std::string_view::npos) return false;
-    prefixes.remove_prefix(blank + 1);
-  }
-}
-
 bool checkDigitHolds(const CheckDigit& check, const Registration& registration) {
   int sum = 0;
   for (std::size_t i = 0; i < registration.length; ++i) {
@@ -272,7 +316,7 @@ bool checkDigitHolds(const CheckDigit& check, const Registration& registration) 
 }
 
 bool isFormOf(const RegistrationForm& form, const Registration& registration) {
-  if (form.length != registration.length || !hasPrefix(registration, form.prefixes)) return false;
+  if (form.length != registration.length || !form.prefixes.opens(registration)) return false;
   for (const CheckDigit& check : form.checks)
     if (check.rule != nullptr && !checkDigitHolds(check, registration)) return false;
   return true;
