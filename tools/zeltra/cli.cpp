@@ -12,6 +12,7 @@
 #include "console.h"
 #include "engine/cp1252.h"
 #include "generate.h"
+#include "validators/state_registrations.h"
 #include "verify.h"
 
 namespace zeltra::tool {
@@ -127,11 +128,14 @@ std::string verificarHelp() {
 }
 
 std::string explicarHelp() {
-  return "zeltra explicar ARQUIVO [--linha N]\n"
+  return "zeltra explicar ARQUIVO [--linha N] [--uf UF]\n"
          "\n"
          "Mostra cada linha do arquivo de registro campo a campo: número do campo (01 é o\n"
          "código do registro), posições, descrição e valor entre aspas. Com --linha N, só a\n"
          "linha N. Não confere nada; para isso há o zeltra verificar.\n"
+         "\n"
+         "Com --uf UF (a sigla de um dos 27 estados), cada campo de inscrição estadual diz\n"
+         "também se ela é válida para esse estado, pelas regras da biblioteca (vInscEst).\n"
          "\n"
          "Situação de saída: 0; 2 arquivo ilegível, linha inexistente ou argumentos errados.\n";
 }
@@ -339,13 +343,14 @@ int verificar(std::span<const std::string> arguments, Io& io) {
 
 int explicar(std::span<const std::string> arguments, Io& io) {
   std::string error;
-  const auto line = parseCommandLine(arguments, {"--linha"}, {}, error);
+  const auto line = parseCommandLine(arguments, {"--linha", "--uf"}, {}, error);
   if (!line) return usageError(io, "explicar", error);
   if (line->help) {
     io.out << explicarHelp();
     return kClean;
   }
-  if (line->positional.size() != 1) return usageError(io, "explicar", "uso: zeltra explicar ARQUIVO [--linha N]");
+  if (line->positional.size() != 1)
+    return usageError(io, "explicar", "uso: zeltra explicar ARQUIVO [--linha N] [--uf UF]");
   std::size_t onlyLine = 0;
   if (const auto chosen = line->options.find("--linha"); chosen != line->options.end()) {
     const std::string& number = chosen->second;
@@ -353,6 +358,12 @@ int explicar(std::span<const std::string> arguments, Io& io) {
         std::stoul(number) == 0)
       return usageError(io, "explicar", "--linha pede um número de linha (1 ou mais): " + number);
     onlyLine = std::stoul(number);
+  }
+  std::string state;
+  if (const auto chosen = line->options.find("--uf"); chosen != line->options.end()) {
+    if (!zg::isRegistrationState(chosen->second))
+      return usageError(io, "explicar", "--uf pede a sigla de um dos 27 estados: " + chosen->second);
+    state = chosen->second;
   }
   const std::string& path = line->positional.front();
   const auto bytes = readWholeFile(path);
@@ -366,7 +377,7 @@ int explicar(std::span<const std::string> arguments, Io& io) {
            << onlyLine << '\n';
     return kUnusable;
   }
-  explainRegister(*bytes, onlyLine, io.out);
+  explainRegister(*bytes, onlyLine, io.out, state);
   return kClean;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/fields.h"
 #include "engine/record_types.h"
 #include "records/record_index.h"
+#include "state_registration.h"
 
 namespace zeltra::tool {
 
@@ -392,7 +393,7 @@ std::string trailerCountsText() {
   return text;
 }
 
-void explainRegister(std::string_view bytes, std::size_t onlyLine, std::ostream& out) {
+void explainRegister(std::string_view bytes, std::size_t onlyLine, std::ostream& out, std::string_view state) {
   for (const RegisterLine& line : splitLines(bytes)) {
     if (onlyLine != 0 && line.number != onlyLine) continue;
     const std::string head = "linha " + std::to_string(line.number) + ": ";
@@ -419,7 +420,11 @@ void explainRegister(std::string_view bytes, std::size_t onlyLine, std::ostream&
       }
       const std::size_t width = span.last - span.first + 1;
       const std::string_view value = line.text.substr(span.first - 1, width);
-      out << shown(value) << (value.size() < width ? " (incompleto)" : "") << '\n';
+      out << shown(value) << (value.size() < width ? " (incompleto)" : "");
+      if (!state.empty() && span.layout != nullptr && value.size() == width)
+        if (const std::string note = stateRegistrationNote(*span.layout, value, state); !note.empty())
+          out << " (" << note << ")";
+      out << '\n';
     }
     if (line.text.size() > layout->lineLength()) {
       std::string positions = std::to_string(layout->lineLength() + 1) + "-" + std::to_string(line.text.size());

@@ -34,6 +34,8 @@ std::size_t countLines(std::string_view bytes);
 
 // Writes every line (or only line `onlyLine` when it is not 0) field by field:
 // positions, description, value.
-void explainRegister(std::string_view bytes, std::size_t onlyLine, std::ostream& out);
+// With `state` (one of the 27 units), a state-registration field also shows
+// whether it is valid for that state.
+void explainRegister(std::string_view bytes, std::size_t onlyLine, std::ostream& out, std::string_view state = {});
 
 }  // namespace zeltra::tool

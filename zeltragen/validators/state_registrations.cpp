@@ -324,6 +324,8 @@ bool isFormOf(const RegistrationForm& form, const Registration& registration) {
 
 }  // namespace
 
+bool isRegistrationState(std::string_view state) { return rulesOf(state) != nullptr; }
+
 bool isValidStateRegistration(std::string_view registration, std::string_view state) {
   const std::string_view text = trimControls(registration);
   if (text.empty()) return true;

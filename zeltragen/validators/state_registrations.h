@@ -18,4 +18,8 @@ namespace zg {
 //   the "P" (or "p") that opens São Paulo's rural-producer form.
 bool isValidStateRegistration(std::string_view registration, std::string_view state);
 
+// True when `state`, read as vUF reads it, is one of the 27 units that issue
+// state registrations.
+bool isRegistrationState(std::string_view state);
+
 }  // namespace zg
