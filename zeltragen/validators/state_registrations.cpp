@@ -225,13 +225,13 @@ constexpr StateRules kStateRules[] = {
     // digits: a shorter number is not filled with zeros.
     {"MT", {{{11, "", {{{10, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2}, mod11}}}}}}},
     // PA 15-999999-5: 1 5 9 9 9 9 9 9 by 9..2 = 9+40+63+54+45+36+27+18 = 292, r 6, 5.
-    // 75-979203-8 (prefix 75, issued since 2024): 63+40+63+42+45+8+6 = 267, r 3, 8.
+    // 75-979203-8 (prefix 75, of the newer registrations): 63+40+63+42+45+8+6 = 267, r 3, 8.
     {"PA", {{{9, "[17]5", {{{8, kNineToTwo, mod11}}}}}}},
     // PB 06000001-5: as CE, 50, r 6, 5.
     {"PB", {{{9, "", {{{8, kNineToTwo, mod11}}}}}}},
     // PE 0321418-40: 0 3 2 1 4 1 8 by 8..2 = 21+12+5+16+3+16 = 73, r 7, 4; with the 4 by 9..2:
     // 24+14+6+20+4+24+8 = 100, r 1, 0.
-    // The older 14-digit form, still printed by older businesses: 18.1.001.0000004-9: 1 8 1 0 0 1 0
+    // The older 14-digit form, kept since older documents carry it: 18.1.001.0000004-9: 1 8 1 0 0 1 0
     // 0 0 0 0 0 4 by 5 4 3 2 1 9 8 7 6 5 4 3 2 = 5+32+3+9+8 = 57, r 2, 9.
     {"PE", {{{9, "", {{{7, {8, 7, 6, 5, 4, 3, 2}, mod11}, {8, kNineToTwo, mod11}}}},
              {14, "", {{{13, {5, 4, 3, 2, 1, 9, 8, 7, 6, 5, 4, 3, 2}, mod11LessTen}}}}}}},
