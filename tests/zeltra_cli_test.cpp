@@ -1,68 +1,11 @@
 // The zeltra command, run in-process: its commands, its exit statuses and its
 // reports, against files it writes through the library and files corrupted
 // from them.
-#include <algorithm>
-#include <filesystem>
-#include <sstream>
-#include <vector>
-
-#include "cli.h"
 #include "generate.h"
-#include "records/record_index.h"
-#include "testkit/testkit.h"
+#include "zeltra_cli_kit.h"
 
 namespace zt {
 namespace {
-
-using zeltra::tool::Io;
-
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-std::vector<std::string> splitLines(const std::string& text, std::string_view end = "\r\n") {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t at = text.find(end, start);
-    lines.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + end.size();
-  }
-  return lines;
-}
-
-std::string todosPath() { return std::string(ZELTRA_TEST_DATA) + "/todos.txt"; }
-
-class ZeltraCli : public LibraryTest {
- protected:
-  Outcome zeltra(std::vector<std::string> arguments, const std::string& input = "", bool progress = false) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    Io io{in, out, err, progress};
-    const int status = zeltra::tool::run(arguments, io);
-    return {status, out.str(), err.str()};
-  }
-  std::string path(std::string_view name) const { return nativePath(dir_ / name); }
-
-  // Every record code of the library opens some line of the register file.
-  static void expectEveryRecordType(const std::string& registerFile) {
-    const std::vector<std::string> lines = splitLines(registerFile);
-    for (const zg::RecordIndexEntry& entry : zg::recordIndex()) {
-      const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-        return line.starts_with(entry.code) && zg::findRecordLayout(line.substr(0, entry.code.size())) == entry.layout;
-      });
-      EXPECT_TRUE(found) << "no record " << entry.code;
-    }
-  }
-
-  // The sample register, as "zeltra exemplo" writes it.
-  std::string sampleRegister() {
-    const Outcome sample = zeltra({"exemplo", path("amostra")});
-    EXPECT_EQ(sample.status, 0) << sample.out << sample.err;
-    return readFile(dir_ / "amostra" / "ZELTRA.txt");
-  }
-};
 
 TEST_F(ZeltraCli, ExemploWritesEveryRecordTypeAndVerifiesClean) {
   const Outcome sample = zeltra({"exemplo", path("exemplo")});
@@ -166,31 +109,49 @@ TEST_F(ZeltraCli, GerarReportsBadLinesAndWritesTheGoodOnes) {
 
 TEST_F(ZeltraCli, UnusableArgumentsAndInputsExitWithTwo) {
   writeFile(dir_ / "arquivo", "x");
-  const std::vector<std::vector<std::string>> cases = {
-      {},
-      {"desconhecido"},
-      {"gerar"},
-      {"gerar", path("saida"), path("nao-existe.txt")},
-      {"gerar", path("saida"), todosPath(), "--codificacao=latin-9"},
-      {"gerar", path("arquivo"), todosPath()},  // the output "directory" is a file
-      {"exemplo"},
-      {"verificar"},
-      {"verificar", path("nao-existe.txt")},
-      {"verificar", path("arquivo"), "--sem-opcao"},
-      {"explicar", path("arquivo"), "--linha", "0"},
-      {"explicar", path("arquivo"), "--linha=2"},  // the file has one line
+  std::filesystem::create_directories(dir_ / "pasta");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string said;  // part of what standard error must say
+  } cases[] = {
+      {{}, "Uso:"},
+      {{"desconhecido"}, "comando desconhecido"},
+      {{"gerar"}, "uso: zeltra gerar"},
+      {{"gerar", path("saida"), path("nao-existe.txt")}, "inexistente"},
+      {{"gerar", path("saida"), path("pasta")}, "é um diretório"},
+      {{"gerar", path("saida"), todosPath(), "--codificacao=latin-9"}, "codificação desconhecida"},
+      {{"gerar", path("arquivo"), todosPath()}, "não é um diretório"},  // the output "directory" is a file
+      {{"gerar", path("arquivo/saida"), todosPath()}, "não foi possível criar"},
+      {{"gerar", "--registros", "a2"}, "(use A2)"},
+      {{"exemplo"}, "informe um diretório"},
+      {{"verificar"}, "uso: zeltra verificar"},
+      {{"verificar", path("nao-existe.txt")}, "inexistente"},
+      {{"verificar", path("pasta")}, "é um diretório"},
+      {{"verificar", path("arquivo"), "--sem-opcao"}, "opção desconhecida"},
+      {{"verificar", path("arquivo"), "--limite", "x"}, "--limite"},
+      {{"verificar", path("arquivo"), "--chave-publica", path("arquivo")}, "não é uma chave pública"},
+      {{"verificar", path("arquivo"), "--chave-publica", path("nao-existe.pem")}, "inexistente"},
+      {{"assinar", path("arquivo")}, "--chave"},
+      {{"assinar", path("arquivo"), "--chave", path("arquivo")}, "não é uma chave privada"},
+      {{"explicar", path("pasta")}, "é um diretório"},
+      {{"explicar", path("arquivo"), "--linha", "0"}, "--linha"},
+      {{"explicar", path("arquivo"), "--linha=2"}, "não há linha 2"},  // the file has one line
+      {{"campos", "a2"}, "(use A2)"},
+      {{"campos", "A2", "D1"}, "uso: zeltra campos"},
   };
-  for (const std::vector<std::string>& arguments : cases) {
-    const Outcome outcome = zeltra(arguments);
+  for (const auto& c : cases) {
+    const Outcome outcome = zeltra(c.arguments);
     std::string line;
-    for (const std::string& argument : arguments) line += argument + " ";
+    for (const std::string& argument : c.arguments) line += argument + " ";
     EXPECT_EQ(outcome.status, 2) << line;
-    EXPECT_FALSE(outcome.err.empty()) << line;
+    EXPECT_NE(outcome.err.find(c.said), std::string::npos) << line << "\n" << outcome.err;
   }
+  // An input that cannot be read leaves the output folder untouched.
+  EXPECT_FALSE(zt::exists(dir_ / "saida"));
 }
 
 TEST_F(ZeltraCli, HelpExplainsEveryCommand) {
-  for (const std::string command : {"exemplo", "gerar", "verificar", "explicar"}) {
+  for (const std::string command : {"exemplo", "gerar", "verificar", "assinar", "explicar", "campos"}) {
     const Outcome help = zeltra({command, "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("zeltra " + command)) << help.out;
@@ -242,6 +203,37 @@ TEST_F(ZeltraCli, VerificarReportsEachCorruptionWithLineAndField) {
        "linha 4: o bloco D termina nesta linha sem o registro de encerramento D9", 1},
       {"a detail after the trailer", [](auto& l) { std::swap(l[3], l[4]); },
        "linha 5, campo 01, posições 1-2 (Tipo do registro): registro D3 depois do registro de encerramento D9", 2},
+      // What a finished file must hold.
+      {"no U1", [](auto& l) { l.pop_back(); }, "fim do arquivo: falta o registro U1", 1},
+      {"a single A2 line", [](auto& l) { l.resize(1); }, "fim do arquivo: falta o registro U1", 1},
+      {"a block without its header", [](auto& l) { l.erase(l.begin() + 1); },
+       "linha 2, campo 01, posições 1-2 (Tipo do registro): o bloco D começa sem o registro de abertura D1", 1},
+      {"a second header", [](auto& l) { l.insert(l.begin() + 2, l[1]); },
+       "linha 3, campo 01, posições 1-2 (Tipo do registro): registro de abertura D1 fora do início do bloco D", 1},
+      {"a second trailer", [](auto& l) { l.insert(l.begin() + 5, l[4]); },
+       "linha 6, campo 01, posições 1-2 (Tipo do registro): registro D9 depois do registro de encerramento D9", 1},
+      {"a blank CNPJ in a header", [](auto& l) { l[1].replace(2, 14, 14, ' '); },
+       "linha 2, campo 02, posições 3-16 (CNPJ do estabelecimento usuário do ZEL-TRA): CNPJ em branco", 1},
+      {"a zero CNPJ in a header of numeric CNPJ", [](auto& l) { l[19].replace(2, 14, 14, '0'); },
+       "linha 20, campo 02, posições 3-16 (CNPJ do estabelecimento usuário do ZEL-TRA): CNPJ em branco", 1},
+      {"a zero CNPJ in a trailer", [](auto& l) { l[4].replace(2, 14, 14, '0'); },
+       "linha 5, campo 02, posições 3-16 (CNPJ do estabelecimento usuário do ZEL-TRA): CNPJ em branco", 1},
+      {"a record code in lower case", [](auto& l) { l[0][0] = 'a'; },
+       "linha 1, campo 01, posições 1-2 (Tipo do registro): código de registro desconhecido: \"a2\" (use A2)", 1},
+      {"a line far too long", [](auto& l) { l[0].append(100000, 'x'); },
+       "linha 1, posições 49-100048: linha com 100048 caracteres; o registro A2 tem 48", 1},
+      // A UTF-8 copy is one problem, not a length error for every line with an accent.
+      {"the file in UTF-8",
+       [](auto& l) {
+         for (std::string& line : l) line = zg::toUtf8(line);
+       },
+       "linha 3: texto em UTF-8", 1},
+      {"the file in UTF-8 with a byte-order mark",
+       [](auto& l) {
+         for (std::string& line : l) line = zg::toUtf8(line);
+         l[0].insert(0, "\xEF\xBB\xBF");
+       },
+       "linha 1, posições 1-3: o arquivo está em UTF-8: começa pela marca BOM", 1},
   };
   for (const Corruption& corruption : cases) {
     SCOPED_TRACE(corruption.name);
@@ -285,21 +277,23 @@ TEST_F(ZeltraCli, ExplicarShowsTheFieldsOfALine) {
   sampleRegister();
   const Outcome explained = zeltra({"explicar", libraryPath(path("amostra"), "ZELTRA.txt"), "--linha", "1"});
   EXPECT_EQ(explained.status, 0);
-  EXPECT_EQ(explained.out,
-            "linha 1: registro A2, 48 caracteres\n"
-            "  01  1-2      Tipo do registro: \"A2\"\n"
-            "  02  3-10     Data do Movimento: \"20160831\"\n"
-            "  03  11-35    Meio de pagamento registrado nos documentos emitidos (Dinheiro, Cheque, Cartão de "
-            "Crédito, Cartão de Débito, etc.): \"Dinheiro                 \"\n"
-            "  04  36-36    Código do tipo de documento a que se refere o pagamento conforme tabela descrita no item "
-            "6.2.1.2: \"1\"\n"
-            "  05  37-48    Valor total, com duas casas decimais, do dia informado no campo 02 correspondente ao meio "
-            "de pagamento informado no campo 03 e ao tipo de documento informado no campo 04: \"000000010000\"\n");
+  EXPECT_EQ(
+      explained.out,
+      "linha 1: registro A2, 48 caracteres\n"
+      "  01  1-2      Tipo do registro: \"A2\"\n"
+      "  02  3-10     Data do Movimento: \"20160831\" (31/08/2016)\n"
+      "  03  11-35    Meio de pagamento registrado nos documentos emitidos (Dinheiro, Cheque, Cartão de "
+      "Crédito, Cartão de Débito, etc.): \"Dinheiro                 \"\n"
+      "  04  36-36    Código do tipo de documento a que se refere o pagamento conforme tabela descrita no item "
+      "6.2.1.2: \"1\"\n"
+      "  05  37-48    Valor total, com duas casas decimais, do dia informado no campo 02 correspondente ao meio "
+      "de pagamento informado no campo 03 e ao tipo de documento informado no campo 04: \"000000010000\" (100,00)\n");
 }
 
 TEST_F(ZeltraCli, ProgressOfLongInputsGoesToStandardError) {
   std::string input;
-  for (int i = 0; i < 2000; ++i) input += "A2|31/08/2016|Dinheiro|1|" + std::to_string(i) + "\n";
+  for (int i = 0; i < 1999; ++i) input += "A2|31/08/2016|Dinheiro|1|" + std::to_string(i) + "\n";
+  input += "U1|48261375000131|1104562378015|123546|Razao Social\n";
   const Outcome quiet = zeltra({"gerar", path("saida")}, input);
   EXPECT_EQ(quiet.err, "");
   const Outcome shown = zeltra({"gerar", path("saida")}, input, true);

@@ -1,8 +1,13 @@
-// What the zeltra tool needs from the console, one source per platform.
+// What the zeltra tool needs from the operating system's console and file
+// names, one source per platform. Inside the tool every text, paths included,
+// is UTF-8.
 #pragma once
 
+#include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zeltra::tool {
 
@@ -10,10 +15,24 @@ namespace zeltra::tool {
 // bytes (Windows: output code page 65001, binary standard input).
 void prepareConsole();
 
+// The program's arguments in UTF-8 (Windows: taken from the system in UTF-16,
+// so no character is lost to the ANSI code page).
+std::vector<std::string> commandLineArguments(int argc, char** argv);
+
 // True when standard error is a terminal: progress is shown there.
 bool standardErrorIsTerminal();
 
-// A path as the operating system gave it, ready for the UTF-8 output.
-std::string pathForDisplay(std::string_view nativePath);
+// Standard input as bytes. A read that fails (a closed standard input
+// included) throws InputError with the reason.
+std::streambuf& standardInput();
+
+// A UTF-8 path as the library takes it (its bytes on POSIX; Windows-1252 on
+// Windows), or nullopt when the library cannot be given it unchanged.
+std::optional<std::string> libraryPathOf(std::string_view utf8Path);
+
+// A path the library made (ZELTRA.txt and the others) in UTF-8, and ready for
+// the output (control characters escaped).
+std::string utf8PathOf(std::string_view libraryPath);
+std::string pathForDisplay(std::string_view libraryPath);
 
 }  // namespace zeltra::tool

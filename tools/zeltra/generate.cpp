@@ -1,50 +1,97 @@
 #include "generate.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
+#include "console.h"
 #include "engine/cp1252.h"
 #include "engine/fields.h"
 #include "engine/session.h"
+#include "files.h"
+#include "records/record_index.h"
+#include "reference.h"
+#include "verify.h"
 
 namespace zeltra::tool {
 
 namespace {
 
-void noticeToStream(const char* text, void* context) {
-  *static_cast<std::ostream*>(context) << "ZeltraGen: " << zg::toUtf8(text) << '\n';
+constexpr std::string_view kWriteFailure = "Erro ao tentar escrever no arquivo ";
+
+// The library's notices during a generation: shown on standard error and kept
+// to learn which writes failed.
+struct Notices {
+  std::ostream* err;
+  std::vector<std::string> texts;  // Windows-1252, as given
+};
+
+void collectNotice(const char* text, void* context) {
+  auto& notices = *static_cast<Notices*>(context);
+  notices.texts.emplace_back(text);
+  *notices.err << "ZeltraGen: " << printable(zg::toUtf8(text)) << '\n';
 }
 
 std::uintmax_t sizeOf(const std::string& path) {
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  const std::uintmax_t size = std::filesystem::file_size(fsPath(utf8PathOf(path)), error);
   return error ? 0 : size;
 }
 
-// The error lines of the record account that the library appended to the
-// error file from `offset` on (the lines under "\tErro(s) do Registro:").
-std::vector<std::string> errorsWrittenSince(const std::string& path, std::uintmax_t offset) {
-  std::ifstream in(path, std::ios::binary);
+// What the library wrote about one record: its error lines and its observations.
+struct Account {
+  std::vector<std::string> errors;        // "-1   ... :: value", Windows-1252
+  std::vector<std::string> observations;  // Windows-1252
+};
+
+// Reads the sections "\tErro(s) do Registro:" and "\tObservação do Registro:"
+// of a record account, as the library writes it to the error file.
+Account parseAccount(std::string_view bytes) {
+  Account account;
+  std::vector<std::string>* section = nullptr;
+  static const std::string kErrors = "\tErro(s) do Registro:";
+  static const std::string kObservations(zg::fromUtf8("\tObservação do Registro:").value());
+  std::istringstream lines{std::string(bytes)};
+  for (std::string line; std::getline(lines, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    if (line == kErrors)
+      section = &account.errors;
+    else if (line == kObservations)
+      section = &account.observations;
+    else if (section != nullptr && line.starts_with("\t  "))
+      section->push_back(line.substr(3));
+    else
+      section = nullptr;
+  }
+  return account;
+}
+
+// The account the library appended to its error file from `offset` on.
+Account accountWrittenSince(const std::string& path, std::uintmax_t offset) {
+  std::ifstream in(fsPath(utf8PathOf(path)), std::ios::binary);
+  if (!in) return {};
   in.seekg(static_cast<std::streamoff>(offset));
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  const std::string account = bytes.str();
-  std::vector<std::string> errors;
-  bool inErrors = false;
-  std::istringstream lines(account);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.ends_with('\r')) line.pop_back();
-    if (line == "\tErro(s) do Registro:")
-      inErrors = true;
-    else if (inErrors && line.starts_with("\t  "))
-      errors.push_back(line.substr(3));
-    else
-      inErrors = false;
+  return parseAccount(bytes.str());
+}
+
+// An observation as one readable line: the field description the library pads
+// and separates with a tab is followed by ": ".
+std::string observationText(std::string_view note) {
+  std::string text;
+  for (const char ch : zg::trimControls(note)) {
+    if (ch == '\t') {
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      text += ": ";
+    } else {
+      text += ch;
+    }
   }
-  return errors;
+  return zg::toUtf8(text);
 }
 
 // The share of the input done, on one terminal line that is cleared before
@@ -87,6 +134,104 @@ std::string_view digitsAt(std::string_view text, std::size_t& at, std::size_t mo
   return text.substr(start, at - start);
 }
 
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// "14:20" or "14:20:00": a time typed with its separators, whose digits are the value.
+bool isTypedTime(std::string_view text) {
+  std::size_t at = 0;
+  if (digitsAt(text, at, 2).empty()) return false;
+  for (int part = 0; part < 2 && at < text.size(); ++part)
+    if (text[at++] != ':' || digitsAt(text, at, 2).size() != 2) return false;
+  return at == text.size() && text.find(':') != std::string_view::npos;
+}
+
+bool isTypedDate(std::string_view text) {
+  return text.size() == 10 && text[2] == '/' && text[5] == '/' &&
+         std::all_of(text.begin(), text.end(),
+                     [](char ch) { return ch == '/' || zg::isDigitChar(static_cast<unsigned char>(ch)); }) &&
+         text.find('/', 6) == std::string_view::npos;
+}
+
+// A value the library would change, and why. Without --estrito it is told as
+// a warning when the library changes it without saying so (an over-long value
+// gets its own observation; a time typed as 14:20:00 only loses separators).
+struct ValueChange {
+  std::size_t field;  // index in the layout
+  std::string message;
+  bool warn;
+};
+
+// The changes the library would make to the values of one record line.
+std::vector<ValueChange> valueChanges(const zg::RecordLayout& layout, const std::vector<std::string>& values) {
+  std::vector<ValueChange> changes;
+  std::string formatted;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const zg::FieldLayout& field = layout.fields[i];
+    const std::string_view value = trimBlanks(values[i]);
+    if (value.empty()) continue;  // an empty field is written as blanks or zeros
+    switch (field.kind) {
+      case zg::FieldKind::Date:
+        if (!isTypedDate(value)) changes.push_back({i, "data " + shown(value) + " fora do formato DD/MM/AAAA", false});
+        break;
+      case zg::FieldKind::Numeric: {
+        const std::size_t digits = zg::formatNumericInto(formatted, value, field.width);
+        if (digits != value.size()) {
+          std::string written = "\"" + formatted + "\"";
+          if (const std::string readable = readableValue(field, formatted); !readable.empty())
+            written += " (" + readable + ")";
+          changes.push_back(
+              {i,
+               "campo numérico com " + shown(value) + ": a biblioteca descarta o que não é dígito e grava " + written,
+               !isTypedTime(value)});
+        } else if (digits > field.width) {
+          changes.push_back({i,
+                             "valor com " + std::to_string(digits) + " dígitos; o campo tem " +
+                                 std::to_string(field.width) + " (a biblioteca cortaria o valor)",
+                             false});
+        }
+        break;
+      }
+      case zg::FieldKind::Alpha: {
+        const std::size_t kept = zg::formatAlphaInto(formatted, values[i], field.width);
+        const std::string_view shownValue = zg::trimControls(values[i]);
+        const bool dropped = std::any_of(shownValue.begin(), shownValue.end(),
+                                         [](char ch) { return !zg::isAlphaFieldChar(static_cast<unsigned char>(ch)); });
+        if (dropped)
+          changes.push_back({i,
+                             "o valor " + shown(values[i]) +
+                                 " tem caracteres que a biblioteca descarta (controle ou \"!\"); grava \"" +
+                                 zg::toUtf8(formatted) + "\"",
+                             true});
+        else if (kept > field.width)
+          changes.push_back({i,
+                             "valor com " + std::to_string(kept) + " caracteres; o campo tem " +
+                                 std::to_string(field.width) + " (a biblioteca cortaria o valor)",
+                             false});
+        break;
+      }
+    }
+  }
+  return changes;
+}
+
+// "campo 05 (Valor total ...)": arguments are fields 02 on, 01 being the record code.
+std::string fieldName(const zg::RecordLayout& layout, std::size_t index) {
+  return "campo " + twoDigits(index + 2) + " (" + zg::toUtf8(layout.fields[index].description) + ")";
+}
+
+// Line numbers as text, at most `most` of them.
+std::string lineList(const std::vector<std::size_t>& lines, std::size_t total) {
+  constexpr std::size_t kMost = 20;
+  std::string text;
+  for (std::size_t i = 0; i < lines.size() && i < kMost; ++i) (text += i == 0 ? "" : ", ") += std::to_string(lines[i]);
+  if (total > kMost) text += " e mais " + std::to_string(total - kMost);
+  return text;
+}
+
 }  // namespace
 
 std::string toRegionalDate(std::string_view value, const zg::platform::RegionalSettings& settings) {
@@ -111,15 +256,20 @@ std::string toRegionalDate(std::string_view value, const zg::platform::RegionalS
   return date + std::string(value.substr(at));
 }
 
-GenerationOutcome generateRegister(const std::string& directory, std::string_view input, Encoding encoding, Io& io) {
+GenerationOutcome generateRegister(const std::string& directory, std::string_view input,
+                                   const GenerationOptions& options, Io& io) {
   GenerationOutcome outcome;
-  const DecodedInput decoded = resolveEncoding(input, encoding);
+  bool marked = false;
+  const std::string_view text = withoutByteOrderMark(input, options.encoding, marked);
   std::size_t total = 0;
-  forEachLine(decoded.text, [&](std::size_t number, std::string_view) { total = number; });
+  forEachLine(text, [&](std::size_t number, std::string_view) { total = number; });
+  // Every report line may quote the input: nothing of it may reach the terminal as a control.
+  const auto say = [&](const std::string& line) { io.out << printable(line) << '\n'; };
 
   zg::Session& session = zg::processSession();
   if (session.openQuietly()) throw std::logic_error("a library session is already open");
-  session.setNoticeSink({noticeToStream, &io.err});
+  Notices notices{&io.err, {}};
+  session.setNoticeSink({collectNotice, &notices});
   // Closes the session (writing the statistics) and gives the notices back, whatever happens.
   struct SessionEnd {
     zg::Session& session;
@@ -128,7 +278,17 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
       session.setNoticeSink({});
     }
   } sessionEnd{session};
-  session.start(directory, directory);
+  const auto writeFailures = [&](std::size_t from) {
+    return static_cast<std::size_t>(std::count_if(notices.texts.begin() + static_cast<std::ptrdiff_t>(from),
+                                                  notices.texts.end(),
+                                                  [](const std::string& t) { return t.starts_with(kWriteFailure); }));
+  };
+  if (session.start(directory, directory) != 0 || !session.openQuietly()) {
+    for (const std::string& notice : notices.texts)
+      outcome.startProblem += (outcome.startProblem.empty() ? "" : "; ") + zg::toUtf8(notice);
+    return outcome;
+  }
+  outcome.started = true;
   outcome.registerFile = session.registerFilePath();
   outcome.errorFile = session.errorFilePath();
   outcome.logFile = session.logFilePath();
@@ -136,37 +296,125 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
   const zg::platform::RegionalSettings settings = zg::platform::regionalSettings();
   Progress progress(io.err, io.progress, total);
   std::vector<std::string_view> arguments;
-  forEachLine(decoded.text, [&](std::size_t number, std::string_view text) {
+  std::vector<std::size_t> utf8Lines, windows1252Lines;
+  std::size_t utf8Count = marked ? 1 : 0, windows1252Count = 0;
+  // A block whose header was not written: its other records are not written either.
+  char headlessBlock = 0;
+  std::string headlessHeader;
+  std::size_t headlessLine = 0;
+
+  forEachLine(text, [&](std::size_t number, std::string_view raw) {
     progress.update(number);
-    InputLine line = parseInputLine(text, decoded.encoding);
+    const Encoding encoding = lineEncoding(raw, options.encoding);
+    if (options.encoding == Encoding::Automatic && hasHighBytes(raw)) {
+      const bool utf8 = encoding == Encoding::Utf8;
+      std::vector<std::size_t>& lines = utf8 ? utf8Lines : windows1252Lines;
+      if (lines.size() < 20) lines.push_back(number);
+      ++(utf8 ? utf8Count : windows1252Count);
+    }
+    InputLine line = parseInputLine(raw, encoding);
     if (line.kind == InputLine::Kind::Skipped) return;
-    if (line.kind == InputLine::Kind::Problem) {
+    const auto notWritten = [&](const std::string& why) {
       ++outcome.badLines;
       progress.clear();
-      io.out << "linha " << number;
-      if (line.column != 0) io.out << ", coluna " << line.column;
-      io.out << ": " << line.problem << " (linha não gravada)\n";
+      say("linha " + std::to_string(number) + ": " + why + " (linha não gravada)");
+    };
+    if (line.kind == InputLine::Kind::Problem) {
+      // A header that is not written leaves its block without one.
+      const std::string code(zg::trimControls(std::string_view(raw).substr(0, raw.find('|'))));
+      if (zg::findRecordLayout(code) != nullptr && recordRole(code) == RecordRole::Header) {
+        headlessBlock = code.front();
+        headlessHeader = code;
+        headlessLine = number;
+      }
+      ++outcome.badLines;
+      progress.clear();
+      say("linha " + std::to_string(number) + (line.column != 0 ? ", coluna " + std::to_string(line.column) : "") +
+          ": " + line.problem + " (linha não gravada)");
       return;
     }
     const zg::RecordLayout& layout = *line.layout;
+    const std::string code(layout.code);
+    const bool header = recordRole(code) == RecordRole::Header;
+    if (header || code.front() != headlessBlock) headlessBlock = 0;
+    if (headlessBlock != 0) {
+      notWritten("registro " + code + " do bloco " + std::string(1, headlessBlock) + ", cujo registro de abertura " +
+                 headlessHeader + " (linha " + std::to_string(headlessLine) + ") não foi gravado");
+      return;
+    }
+    const auto headerNotWritten = [&] {
+      if (!header) return;
+      headlessBlock = code.front();
+      headlessHeader = code;
+      headlessLine = number;
+    };
+
+    const std::vector<ValueChange> changes = valueChanges(layout, line.values);
+    if (options.strict && !changes.empty()) {
+      ++outcome.badLines;
+      progress.clear();
+      for (const ValueChange& change : changes)
+        say("linha " + std::to_string(number) + ", " + fieldName(layout, change.field) + ": " + change.message);
+      say("linha " + std::to_string(number) + ": registro " + code +
+          " recusado por --estrito: a biblioteca mudaria os valores acima (linha não gravada)");
+      headerNotWritten();
+      return;
+    }
+    for (const ValueChange& change : changes) {
+      if (!change.warn) continue;
+      progress.clear();
+      say("linha " + std::to_string(number) + ", " + fieldName(layout, change.field) + ": aviso: " + change.message);
+    }
+
     for (std::size_t i = 0; i < line.values.size(); ++i)
       if (layout.fields[i].kind == zg::FieldKind::Date) line.values[i] = toRegionalDate(line.values[i], settings);
     arguments.assign(line.values.begin(), line.values.end());
 
+    const std::size_t noticesBefore = notices.texts.size();
     const std::uintmax_t errorFileSize = sizeOf(outcome.errorFile);
-    if (session.writeRecord(layout, arguments) == 0) {
+    const std::int32_t result = session.writeRecord(layout, arguments);
+    const Account account =
+        sizeOf(outcome.errorFile) != errorFileSize ? accountWrittenSince(outcome.errorFile, errorFileSize) : Account{};
+    const std::string failedLine = std::string(kWriteFailure) + outcome.registerFile;
+    const bool lineFailed = std::any_of(notices.texts.begin() + static_cast<std::ptrdiff_t>(noticesBefore),
+                                        notices.texts.end(), [&](const std::string& t) { return t == failedLine; });
+    const auto observations = [&] {
+      for (const std::string& note : account.observations) say("    observação: " + observationText(note));
+    };
+    if (lineFailed) {
+      ++outcome.unwritten;
+      progress.clear();
+      say("linha " + std::to_string(number) + ": registro " + code + " não gravado: falha ao escrever em " +
+          zg::toUtf8(outcome.registerFile));
+      headerNotWritten();
+      return;
+    }
+    if (result == 0) {
       ++outcome.accepted;
+      if (account.observations.empty()) return;
+      progress.clear();
+      say("linha " + std::to_string(number) + ": registro " + code + " gravado, com observações da biblioteca");
+      observations();
       return;
     }
     ++outcome.rejected;
     progress.clear();
-    io.out << "linha " << number << ": registro " << layout.code << " rejeitado pela biblioteca\n";
-    for (const std::string& error : errorsWrittenSince(outcome.errorFile, errorFileSize))
-      io.out << "    " << zg::toUtf8(error) << '\n';
+    say("linha " + std::to_string(number) + ": registro " + code + " rejeitado pela biblioteca");
+    for (const std::string& error : account.errors) say("    " + zg::toUtf8(error));
+    observations();
+    headerNotWritten();
   });
   progress.clear();
+  if (utf8Count != 0 && windows1252Count != 0)
+    say("informação: a entrada mistura UTF-8 e Windows-1252; " +
+        std::string(windows1252Count == 1 ? "a linha lida como Windows-1252 é a "
+                                          : "as linhas lidas como "
+                                            "Windows-1252 são ") +
+        lineList(windows1252Lines, windows1252Count) + "; as outras com acentos foram lidas como UTF-8");
   for (int row = 0; row < zg::RecordTypeTable::kRows; ++row)
     outcome.observed += static_cast<std::size_t>(session.recordTypes().row(row).observationCount);
+  session.finish();  // the statistics are written now, so a failure to write them is counted
+  outcome.writeFailures = writeFailures(0);
   return outcome;
 }
 

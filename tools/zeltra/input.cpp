@@ -3,6 +3,8 @@
 #include "engine/cp1252.h"
 #include "engine/fields.h"
 #include "records/record_index.h"
+#include "reference.h"
+#include "verify.h"
 
 namespace zeltra::tool {
 
@@ -66,11 +68,21 @@ InputLine toWindows1252(std::string_view text, Encoding encoding, std::string& o
 
 }  // namespace
 
-DecodedInput resolveEncoding(std::string_view bytes, Encoding forced) {
-  const bool marked = bytes.starts_with(kByteOrderMark);
-  if (marked && forced != Encoding::Windows1252) bytes.remove_prefix(kByteOrderMark.size());
-  if (forced != Encoding::Automatic) return {bytes, forced};
-  return {bytes, marked || isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Windows1252};
+std::string_view withoutByteOrderMark(std::string_view bytes, Encoding forced, bool& marked) {
+  marked = bytes.starts_with(kByteOrderMark) && forced != Encoding::Windows1252;
+  if (marked) bytes.remove_prefix(kByteOrderMark.size());
+  return bytes;
+}
+
+Encoding lineEncoding(std::string_view line, Encoding forced) {
+  if (forced != Encoding::Automatic) return forced;
+  return isValidUtf8(line) ? Encoding::Utf8 : Encoding::Windows1252;
+}
+
+bool hasHighBytes(std::string_view line) {
+  for (const char ch : line)
+    if (static_cast<unsigned char>(ch) >= 0x80) return true;
+  return false;
 }
 
 InputLine parseInputLine(std::string_view line, Encoding encoding) {
@@ -90,7 +102,7 @@ InputLine parseInputLine(std::string_view line, Encoding encoding) {
   }
   const std::string code(zg::trimControls(parts.front()));
   const zg::RecordLayout* layout = zg::findRecordLayout(code);
-  if (layout == nullptr) return problemAt(1, "código de registro desconhecido: \"" + zg::toUtf8(code) + "\"");
+  if (layout == nullptr) return problemAt(1, "código de registro desconhecido: " + shown(code) + codeHint(code));
 
   const std::size_t expected = layout->argumentCount();
   const std::size_t given = parts.size() - 1;

@@ -13,14 +13,17 @@ namespace zeltra::tool {
 
 enum class Encoding { Automatic, Utf8, Windows1252 };
 
-// The input without a UTF-8 byte-order mark, and the encoding it is read in:
-// the forced one, else UTF-8 when the whole input is valid UTF-8 (plain ASCII
-// included), else Windows-1252.
-struct DecodedInput {
-  std::string_view text;
-  Encoding encoding;
-};
-DecodedInput resolveEncoding(std::string_view bytes, Encoding forced);
+// The input without the UTF-8 byte-order mark it may start with (kept when
+// Windows-1252 is forced: it is then three characters of the first line).
+std::string_view withoutByteOrderMark(std::string_view bytes, Encoding forced, bool& marked);
+
+// The encoding one line is read in: the forced one; else UTF-8 when the line
+// is valid UTF-8 (plain ASCII included), else Windows-1252. Deciding line by
+// line keeps one stray Windows-1252 byte from turning every accented UTF-8
+// letter of the file into two characters.
+Encoding lineEncoding(std::string_view line, Encoding forced);
+// True when the line has a byte above 0x7F (its encoding then matters).
+bool hasHighBytes(std::string_view line);
 
 struct InputLine {
   enum class Kind { Skipped, Record, Problem };

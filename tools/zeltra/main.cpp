@@ -9,8 +9,9 @@
 int main(int argc, char** argv) {
   using namespace zeltra::tool;
   prepareConsole();
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  Io io{std::cin, std::cout, std::cerr, standardErrorIsTerminal()};
+  const std::vector<std::string> arguments = commandLineArguments(argc, argv);
+  std::istream input(&standardInput());
+  Io io{input, std::cout, std::cerr, standardErrorIsTerminal()};
   const int status = run(arguments, io);
   std::cout.flush();
   return status;

@@ -5,7 +5,10 @@
 // establishment (CNPJ 48261375000131, state registration 1104562378015), the
 // software house, the application, the CPFs and the authenticated file are
 // this tool's own demonstration data.
+#include "engine/fields.h"
 #include "generate.h"
+#include "records/record_index.h"
+#include "reference.h"
 
 namespace zeltra::tool {
 
@@ -78,6 +81,21 @@ B9|48261375000131|1104562378015
 
 U1|48261375000131|1104562378015|123546|Razao Social
 )";
+}
+
+std::string recordTemplates(std::string_view onlyCode) {
+  std::string text;
+  forEachLine(sampleRecords(), [&](std::size_t, std::string_view line) {
+    const std::string_view code = zg::trimControls(line.substr(0, line.find('|')));
+    const zg::RecordLayout* layout = line.starts_with('#') ? nullptr : zg::findRecordLayout(code);
+    if (!onlyCode.empty()) {
+      if (code == onlyCode && layout != nullptr) (text += inputTemplateComment(*layout)) += std::string(line) + "\n";
+      return;
+    }
+    if (layout != nullptr) text += inputTemplateComment(*layout);
+    (text += line) += '\n';
+  });
+  return text;
 }
 
 }  // namespace zeltra::tool

@@ -3,42 +3,157 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "engine/cp1252.h"
 #include "engine/fields.h"
 #include "engine/record_types.h"
 #include "records/record_index.h"
+#include "reference.h"
 #include "state_registration.h"
 
 namespace zeltra::tool {
 
 namespace {
 
-constexpr std::string_view kCodeDescription = "Tipo do registro";
 constexpr std::string_view kSignaturePrefix = "EAD";
-constexpr std::size_t kSignatureDigits = 256;
-
-// One line of the file as read: its text without the line end, and which line end it had.
-struct RegisterLine {
-  std::size_t number;
-  std::string_view text;
-  bool cr;  // the text was followed by CR
-  bool lf;  // ... and by LF
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Bytes of a line kept for its checks; the longest record is far shorter, so
+// a longer line is only counted and scanned for bad bytes.
+constexpr std::size_t kKeptBytes = 4096;
+// Records every finished file holds, with why.
+struct RequiredRecord {
+  std::string_view code;
+  std::string_view what;
+};
+constexpr RequiredRecord kRequiredRecords[] = {
+    {"U1", "a identificação do estabelecimento, último registro do arquivo"},
 };
 
-std::vector<RegisterLine> splitLines(std::string_view bytes) {
-  std::vector<RegisterLine> lines;
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
-    std::string_view text = bytes.substr(0, end);
-    const bool cr = text.ends_with('\r');
-    if (cr) text.remove_suffix(1);
-    lines.push_back({lines.size() + 1, text, cr, end != std::string_view::npos});
-    if (end == std::string_view::npos) break;
-    bytes.remove_prefix(end + 1);
-  }
-  return lines;
+// One line of the file as read: its text without the line end (at most
+// kKeptBytes of it), and how it ended.
+struct RegisterLine {
+  std::size_t number = 0;
+  std::string_view text;     // without CR LF; only the first kKeptBytes of a longer line
+  std::size_t length = 0;    // of the whole text
+  bool cr = false;           // the text was followed by CR
+  bool lf = false;           // ... and by LF
+  bool last = false;         // the file's last line
+  std::size_t badLater = 0;  // control or unassigned bytes past the kept text
+};
+
+// Bytes that Windows-1252 leaves unassigned.
+bool isUnassignedByte(unsigned char byte) {
+  return byte >= 0x80 && byte < 0xA0 && zg::cp1252_detail::kHighControls[byte - 0x80] == 0;
 }
+bool isBadByte(unsigned char byte) { return byte < 0x20 || isUnassignedByte(byte); }
+
+// Reads the file line by line through a buffer of fixed size, one line ahead,
+// so that a line is handed out knowing whether it is the last. When given an
+// MD5, it digests every byte of the file but those of its last line: the
+// bytes an EAD line at the end signs.
+class LineReader {
+ public:
+  LineReader(std::istream& in, assinador::Md5* digest) : in_(in), digest_(digest) {}
+
+  bool next(RegisterLine& line) {
+    if (!started_) {
+      started_ = true;
+      haveAhead_ = readLine(ahead_);
+    }
+    if (!haveAhead_) return false;
+    std::swap(current_, ahead_);
+    haveAhead_ = readLine(ahead_);
+    line.number = ++number_;
+    line.lf = current_.lf;
+    line.last = !haveAhead_;
+    line.badLater = current_.badLater;
+    line.cr = current_.length > 0 && current_.lastByte == '\r';
+    line.length = current_.length - (line.cr ? 1 : 0);
+    line.text = std::string_view(current_.kept).substr(0, std::min(line.length, kKeptBytes));
+    return true;
+  }
+  bool failed() const { return in_.bad(); }
+
+ private:
+  struct Raw {
+    std::string kept;  // the first bytes of the line, CR included
+    std::size_t length = 0;
+    char lastByte = 0;
+    bool lf = false;
+    bool digested = false;  // its bytes went to the digest already
+    std::size_t badLater = 0;
+  };
+
+  bool fill() {
+    if (at_ < size_) return true;
+    if (!in_.good()) return false;
+    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    size_ = static_cast<std::size_t>(in_.gcount());
+    at_ = 0;
+    return size_ > 0;
+  }
+
+  void digest(std::string_view bytes) {
+    if (digest_ != nullptr) digest_->add(bytes);
+  }
+
+  // The next line; false at the end of the input. Its first byte shows that
+  // the line handed out before is not the last one: that one is digested now.
+  bool readLine(Raw& raw) {
+    if (!fill()) return false;
+    if (!current_.digested) {
+      digest(current_.kept);
+      if (current_.lf) digest("\n");
+      current_.digested = true;
+    }
+    raw.kept.clear();
+    raw.length = 0;
+    raw.lf = false;
+    raw.digested = false;
+    raw.badLater = 0;
+    while (fill()) {
+      const char* start = buffer_.data() + at_;
+      const char* end = buffer_.data() + size_;
+      const char* newline = std::find(start, end, '\n');
+      const std::string_view piece(start, static_cast<std::size_t>(newline - start));
+      if (!piece.empty()) {
+        // Room for the kept text and its CR; a longer line cannot be an EAD
+        // line: it is digested as it comes and only its head is kept.
+        const std::size_t room = kKeptBytes + 1 - std::min(raw.kept.size(), kKeptBytes + 1);
+        if (piece.size() > room && !raw.digested) {
+          digest(raw.kept);
+          raw.digested = true;
+        }
+        raw.kept += piece.substr(0, room);
+        if (raw.digested) digest(piece);
+        for (std::size_t i = raw.length < kKeptBytes ? kKeptBytes - raw.length : 0; i < piece.size(); ++i)
+          if (isBadByte(static_cast<unsigned char>(piece[i]))) ++raw.badLater;
+        raw.length += piece.size();
+        raw.lastByte = piece.back();
+      }
+      at_ += piece.size();
+      if (newline != end) {
+        ++at_;
+        raw.lf = true;
+        if (raw.digested) digest("\n");
+        break;
+      }
+    }
+    // A CR that ends a long line is its line end, not a bad byte.
+    if (raw.length > kKeptBytes && raw.lastByte == '\r') --raw.badLater;
+    return true;
+  }
+
+  std::istream& in_;
+  assinador::Md5* digest_;
+  std::vector<char> buffer_ = std::vector<char>(65536);
+  std::size_t at_ = 0, size_ = 0;
+  bool started_ = false, haveAhead_ = false;
+  Raw current_{{}, 0, 0, false, true, 0}, ahead_;
+  std::size_t number_ = 0;
+};
 
 // The layout of a line's record code: three-character codes first (R01..R07), then two.
 const zg::RecordLayout* layoutOf(std::string_view text) {
@@ -58,72 +173,22 @@ std::size_t unknownCodeLength(std::string_view text) {
 
 bool isSignatureLine(std::string_view text) { return text.starts_with(kSignaturePrefix); }
 
-bool isValidSignature(std::string_view text) {
-  if (text.size() != kSignaturePrefix.size() + kSignatureDigits) return false;
-  return std::all_of(text.begin() + kSignaturePrefix.size(), text.end(), [](char ch) {
-    return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f');
-  });
-}
-
-// Bytes that Windows-1252 leaves unassigned.
-bool isUnassignedByte(unsigned char byte) {
-  return byte >= 0x80 && byte < 0xA0 && zg::cp1252_detail::kHighControls[byte - 0x80] == 0;
-}
-
 std::string hexByte(unsigned char byte) {
   constexpr char kDigits[] = "0123456789ABCDEF";
   return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
 }
 
-// A Windows-1252 value for the UTF-8 output, control characters written as \xNN.
-std::string shown(std::string_view value) {
-  std::string visible;
-  for (const char ch : value) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte < 0x20)
-      visible += "\\x" + hexByte(byte).substr(2);
-    else
-      visible += ch;
-  }
-  return "\"" + zg::toUtf8(visible) + "\"";
+bool allDigits(std::string_view value) {
+  return std::all_of(value.begin(), value.end(),
+                     [](char ch) { return zg::isDigitChar(static_cast<unsigned char>(ch)); });
 }
 
-std::string twoDigits(std::size_t number) { return (number < 10 ? "0" : "") + std::to_string(number); }
-
-// A field of a layout placed in the line: field 1 is the record code.
-struct FieldSpan {
-  std::size_t number;
-  std::size_t first, last;
-  std::string_view description;   // Windows-1252, or the code field's own
-  const zg::FieldLayout* layout;  // nullptr for the record code
-  std::size_t index;              // in the layout's fields
-};
-
-std::vector<FieldSpan> spansOf(const zg::RecordLayout& layout) {
-  std::vector<FieldSpan> spans;
-  spans.push_back({1, 1, layout.code.size(), kCodeDescription, nullptr, 0});
-  std::size_t position = layout.code.size() + 1;
-  for (std::size_t i = 0; i < layout.fields.size(); ++i) {
-    const zg::FieldLayout& field = layout.fields[i];
-    spans.push_back({i + 2, position, position + field.width - 1, field.description, &field, i});
-    position += field.width;
-  }
-  return spans;
-}
-
-// The writer's error text without its "-N   " and its closing " :: ".
-std::string checkMessage(std::string_view message) {
-  if (message.starts_with('-')) {
-    message.remove_prefix(1);
-    while (!message.empty() && zg::isDigitChar(static_cast<unsigned char>(message.front()))) message.remove_prefix(1);
-  }
-  while (!message.empty() && (message.front() == ' ' || message.back() == ' ' || message.back() == ':')) {
-    if (message.front() == ' ')
-      message.remove_prefix(1);
-    else
-      message.remove_suffix(1);
-  }
-  return zg::toUtf8(message);
+// A text that is valid UTF-8 with at least one character of two or more
+// bytes, converted to Windows-1252; nullopt for anything else.
+std::optional<std::string> fromUtf8Text(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+    return std::nullopt;
+  return zg::fromUtf8(text);
 }
 
 // The prescribed order of the record types, seen as blocks: the block letters
@@ -131,7 +196,6 @@ std::string checkMessage(std::string_view message) {
 // header and trailer.
 class BlockPlan {
  public:
-  enum class Role { Header, Detail, Trailer };
   struct Block {
     char letter;
     std::string_view header;   // empty when the block has none
@@ -142,16 +206,11 @@ class BlockPlan {
     for (int row = 1; row < zg::RecordTypeTable::kRows; ++row) {
       const std::string_view code = zg::RecordTypeTable::orderedCode(row);
       if (blocks_.empty() || blocks_.back().letter != code.front()) blocks_.push_back({code.front(), {}, {}});
-      if (roleOf(code) == Role::Header) blocks_.back().header = code;
-      if (roleOf(code) == Role::Trailer) blocks_.back().trailer = code;
+      if (recordRole(code) == RecordRole::Header) blocks_.back().header = code;
+      if (recordRole(code) == RecordRole::Trailer) blocks_.back().trailer = code;
     }
   }
 
-  static Role roleOf(std::string_view code) {
-    const zg::RecordLayout* layout = zg::findRecordLayout(code);
-    if (layout != nullptr && !layout->countedCodes.empty()) return Role::Trailer;
-    return code.size() == 2 && code[1] == '1' ? Role::Header : Role::Detail;
-  }
   std::size_t blockOf(std::string_view code) const {
     for (std::size_t i = 0; i < blocks_.size(); ++i)
       if (blocks_[i].letter == code.front()) return i;
@@ -175,36 +234,105 @@ const BlockPlan& blockPlan() {
 
 class Verifier {
  public:
-  explicit Verifier(std::string_view bytes) : lines_(splitLines(bytes)) {}
+  Verifier(const VerifyOptions& options, const std::function<void(const Problem&)>& report)
+      : options_(options), report_(report) {}
 
-  std::vector<Problem> run() {
-    if (lines_.empty()) add(0, 0, 0, "arquivo vazio: nenhuma linha");
-    for (const RegisterLine& line : lines_) checkLine(line);
+  VerifySummary run(std::istream& in) {
+    std::optional<assinador::Md5> digest;
+    if (options_.publicKey != nullptr) digest.emplace();
+    LineReader reader(in, digest ? &*digest : nullptr);
+    RegisterLine line;
+    while (reader.next(line)) {
+      checkLine(line, digest ? &*digest : nullptr);
+      flushLine();
+    }
+    summary_.readFailed = reader.failed();
+    summary_.lines = line.number;
+    if (summary_.lines == 0) emit({0, true, 0, 0, 0, {}, "arquivo vazio: nenhuma linha"});
     closeBlock();
-    std::stable_sort(problems_.begin(), problems_.end(),
-                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
-    return std::move(problems_);
+    for (const RequiredRecord& required : kRequiredRecords)
+      if (!seen_.contains(std::string(required.code)))
+        emit({0,
+              true,
+              0,
+              0,
+              0,
+              {},
+              "falta o registro " + std::string(required.code) + " (" + std::string(required.what) + ")"});
+    if (options_.publicKey != nullptr && !summary_.hasSignature)
+      emit({0, true, 0, 0, 0, {}, "o arquivo não termina em uma linha de assinatura EAD"});
+    return summary_;
   }
 
  private:
-  void add(Problem problem) { problems_.push_back(std::move(problem)); }
-  // A problem of the line outside any field (positions 0 when it has none).
+  // Problems of the line being checked wait here, up to kProblemsPerLine.
+  void add(Problem problem) {
+    ++summary_.problems;
+    if (pending_.size() < kProblemsPerLine)
+      pending_.push_back(std::move(problem));
+    else
+      ++overflow_;
+  }
   void add(std::size_t line, std::size_t first, std::size_t last, std::string message) {
-    add({line, first, last, 0, {}, std::move(message)});
+    add({line, false, first, last, 0, {}, std::move(message)});
   }
   void add(const RegisterLine& line, const FieldSpan& span, std::string message) {
-    add({line.number, span.first, span.last, span.number, zg::toUtf8(span.description), std::move(message)});
+    add({line.number, false, span.first, span.last, span.number, zg::toUtf8(span.description), std::move(message)});
+  }
+  void inform(std::size_t line, std::string message) {
+    Problem information{line, false, 0, 0, 0, {}, std::move(message), true};
+    pending_.push_back(std::move(information));
+  }
+  // A problem of another line than the one being checked goes out at once.
+  void emit(Problem problem) {
+    ++summary_.problems;
+    report_(problem);
+  }
+  void flushLine() {
+    for (const Problem& problem : pending_) report_(problem);
+    if (overflow_ != 0) {
+      report_({pending_.back().line,
+               false,
+               0,
+               0,
+               0,
+               {},
+               "mais " + std::to_string(overflow_) + (overflow_ == 1 ? " problema" : " problemas") +
+                   " nesta linha (não listados)"});
+    }
+    pending_.clear();
+    overflow_ = 0;
   }
 
-  void checkLine(const RegisterLine& line) {
-    const bool last = line.number == lines_.size();
+  void checkLine(const RegisterLine& read, assinador::Md5* digest) {
+    RegisterLine line = read;
+    std::string converted;
+    // A UTF-8 byte-order mark, or a line in UTF-8, is one problem of the file;
+    // the line is then checked as the Windows-1252 text it stands for.
+    if (line.number == 1 && line.text.starts_with(kByteOrderMark)) {
+      marked_ = true;
+      add(1, 1, 3,
+          "o arquivo está em UTF-8: começa pela marca BOM (EF BB BF); o arquivo de registro é Windows-1252, um "
+          "byte por caractere, sem marca (as linhas são conferidas convertidas)");
+      line.text.remove_prefix(kByteOrderMark.size());
+      line.length -= kByteOrderMark.size();
+    }
+    if (line.length <= kKeptBytes) {
+      if (const auto text = fromUtf8Text(line.text); text && (marked_ || fitsAsWindows1252(line.text, *text))) {
+        if (summary_.utf8Lines++ == 0 && !marked_)
+          add(line.number, 0, 0,
+              "texto em UTF-8: o arquivo de registro é Windows-1252, um byte por caractere (as linhas em "
+              "UTF-8 são conferidas convertidas; só esta é apontada)");
+        converted = *text;
+        line.text = converted;
+        line.length = converted.size();
+      }
+    }
+
     const bool signature = isSignatureLine(line.text);
     checkLineEnd(line, signature);
     if (signature) {
-      if (!isValidSignature(line.text))
-        add(line.number, 1, line.text.size(),
-            "assinatura malformada: \"EAD\" seguido de " + std::to_string(kSignatureDigits) + " dígitos hexadecimais");
-      if (!last) add(line.number, 1, 3, "a assinatura EAD só pode ser a última linha do arquivo");
+      checkSignature(line, digest);
       return;
     }
     const zg::RecordLayout* layout = layoutOf(line.text);
@@ -212,18 +340,57 @@ class Verifier {
     checkBytes(line, spans);
     if (layout == nullptr) {
       const std::string_view code = line.text.substr(0, std::min(line.text.size(), unknownCodeLength(line.text)));
-      add({line.number, 1, std::max<std::size_t>(code.size(), 1), 1, std::string(kCodeDescription),
-           line.text.empty() ? "linha vazia" : "código de registro desconhecido: " + shown(code)});
+      add({line.number, false, 1, std::max<std::size_t>(code.size(), 1), 1, std::string(kCodeDescription),
+           line.length == 0 ? "linha vazia" : "código de registro desconhecido: " + shown(code) + codeHint(code)});
       return;
     }
+    seen_.insert(std::string(layout->code));
     const bool wholeLine = checkLength(line, *layout, spans);
     if (wholeLine) checkFields(line, *layout, spans);
     checkOrder(line, *layout, spans, wholeLine);
   }
 
+  // True when the UTF-8 text, read as Windows-1252, has the wrong length for
+  // its record and its conversion the right one: a register line in UTF-8.
+  static bool fitsAsWindows1252(std::string_view raw, std::string_view converted) {
+    const zg::RecordLayout* layout = layoutOf(converted);
+    if (layout == nullptr) return false;
+    return raw.size() != layout->lineLength() && converted.size() == layout->lineLength();
+  }
+
+  void checkSignature(const RegisterLine& line, assinador::Md5* digest) {
+    if (!line.last) {
+      add(line.number, 1, 3, "a assinatura EAD só pode ser a última linha do arquivo");
+      return;
+    }
+    summary_.hasSignature = true;
+    if (!assinador::isEadLine(line.text)) {
+      add(line.number, 1, line.length,
+          "assinatura malformada: \"EAD\" seguido de " + std::to_string(assinador::kSignatureDigits) +
+              " dígitos hexadecimais");
+      return;
+    }
+    const std::string_view digits = line.text.substr(kSignaturePrefix.size());
+    if (digest == nullptr) {
+      if (digits.find_first_not_of('0') == std::string_view::npos)
+        add(line.number, 4, line.length, "assinatura EAD só com zeros: não é a assinatura de arquivo algum");
+      else
+        inform(line.number, "assinatura não conferida (informe a chave pública com --chave-publica para conferi-la)");
+      return;
+    }
+    summary_.signatureChecked = true;
+    summary_.signatureValid = assinador::verify(digest->digest(), digits, *options_.publicKey);
+    if (summary_.signatureValid)
+      inform(line.number, "assinatura EAD conferida com a chave pública: confere com os bytes antes desta linha");
+    else
+      add(line.number, 4, line.length,
+          "a assinatura EAD não confere com a chave pública: o arquivo foi alterado depois de assinado, ou "
+          "foi assinado com outra chave");
+  }
+
   // Every line ends in CR LF; the signature, the file's last line, may end without one.
   void checkLineEnd(const RegisterLine& line, bool signature) {
-    const std::size_t at = line.text.size() + 1;
+    const std::size_t at = line.length + 1;
     if (line.lf && !line.cr) add(line.number, at, at, "fim de linha só com LF; as linhas terminam em CR LF");
     if (!line.lf && !signature)
       add(line.number, at, at, line.cr ? "a última linha termina em CR sem LF" : "a última linha não termina em CR LF");
@@ -232,14 +399,11 @@ class Verifier {
   void checkBytes(const RegisterLine& line, const std::vector<FieldSpan>& spans) {
     for (std::size_t i = 0; i < line.text.size(); ++i) {
       const auto byte = static_cast<unsigned char>(line.text[i]);
-      std::string message;
-      if (byte < 0x20)
-        message = "caractere de controle " + hexByte(byte) + " na posição " + std::to_string(i + 1);
-      else if (isUnassignedByte(byte))
-        message =
-            "o byte " + hexByte(byte) + " na posição " + std::to_string(i + 1) + " não é caractere do Windows-1252";
-      else
-        continue;
+      if (!isBadByte(byte)) continue;
+      std::string message =
+          byte < 0x20
+              ? "caractere de controle " + hexByte(byte) + " na posição " + std::to_string(i + 1)
+              : "o byte " + hexByte(byte) + " na posição " + std::to_string(i + 1) + " não é caractere do Windows-1252";
       const auto span = std::find_if(spans.begin(), spans.end(),
                                      [&](const FieldSpan& s) { return i + 1 >= s.first && i + 1 <= s.last; });
       if (span != spans.end())
@@ -247,11 +411,15 @@ class Verifier {
       else
         add(line.number, i + 1, i + 1, std::move(message));
     }
+    if (line.badLater != 0)
+      add(line.number, kKeptBytes + 1, line.length,
+          std::to_string(line.badLater) + " caracteres de controle ou bytes fora do Windows-1252 depois da posição " +
+              std::to_string(kKeptBytes));
   }
 
   // True when the line has exactly the layout's length.
   bool checkLength(const RegisterLine& line, const zg::RecordLayout& layout, const std::vector<FieldSpan>& spans) {
-    const std::size_t length = line.text.size(), expected = layout.lineLength();
+    const std::size_t length = line.length, expected = layout.lineLength();
     if (length == expected) return true;
     std::string message = "linha com " + std::to_string(length) + " caracteres; o registro " +
                           std::string(layout.code) + " tem " + std::to_string(expected);
@@ -260,6 +428,7 @@ class Verifier {
       add(line, *cut, message + " (este campo fica incompleto)");
     } else {
       add({line.number,
+           false,
            expected + 1,
            length,
            0,
@@ -270,13 +439,17 @@ class Verifier {
   }
 
   void checkFields(const RegisterLine& line, const zg::RecordLayout& layout, const std::vector<FieldSpan>& spans) {
+    const RecordRole role = recordRole(layout.code);
     for (const FieldSpan& span : spans) {
       if (span.layout == nullptr) continue;
       const std::string_view value = line.text.substr(span.first - 1, span.layout->width);
-      if (span.layout->kind != zg::FieldKind::Alpha && !std::all_of(value.begin(), value.end(), [](char ch) {
-            return zg::isDigitChar(static_cast<unsigned char>(ch));
-          })) {
+      if (span.layout->kind != zg::FieldKind::Alpha && !allDigits(value)) {
         add(line, span, "campo numérico com caractere que não é dígito: " + shown(value));
+        continue;
+      }
+      // Headers and trailers name the establishment: its CNPJ cannot be left out.
+      if (span.index == 0 && role != RecordRole::Detail && value.find_first_not_of(" 0") == std::string::npos) {
+        add(line, span, "CNPJ em branco: " + shown(value));
         continue;
       }
       bool checked = false;
@@ -295,7 +468,7 @@ class Verifier {
     const BlockPlan& plan = blockPlan();
     const std::string code(layout.code);
     const std::size_t block = plan.blockOf(code);
-    const BlockPlan::Role role = BlockPlan::roleOf(code);
+    const RecordRole role = recordRole(code);
     const BlockPlan::Block& own = plan.block(block);
     const FieldSpan& codeSpan = spans.front();
     const std::string letter(1, own.letter);
@@ -311,11 +484,11 @@ class Verifier {
       current_ = block;
       counts_.clear();
       phase_ = role;
-      if (!own.header.empty() && role != BlockPlan::Role::Header)
+      if (!own.header.empty() && role != RecordRole::Header)
         add(line, codeSpan, "o bloco " + letter + " começa sem o registro de abertura " + std::string(own.header));
-    } else if (role == BlockPlan::Role::Header) {
+    } else if (role == RecordRole::Header) {
       add(line, codeSpan, "registro de abertura " + code + " fora do início do bloco " + letter);
-    } else if (phase_ == BlockPlan::Role::Trailer) {
+    } else if (phase_ == RecordRole::Trailer) {
       add(line, codeSpan,
           "registro " + code + " depois do registro de encerramento " + std::string(own.trailer) + " do bloco " +
               letter);
@@ -325,14 +498,12 @@ class Verifier {
     lastLineOfBlock_ = line.number;
     ++counts_[code];
 
-    if (role != BlockPlan::Role::Trailer || !wholeLine) return;
+    if (role != RecordRole::Trailer || !wholeLine) return;
     const std::size_t firstCount = layout.argumentCount();
     for (std::size_t i = 0; i < layout.countedCodes.size(); ++i) {
       const FieldSpan& span = spans[firstCount + i + 1];
       const std::string_view value = line.text.substr(span.first - 1, span.layout->width);
-      if (!std::all_of(value.begin(), value.end(),
-                       [](char ch) { return zg::isDigitChar(static_cast<unsigned char>(ch)); }))
-        continue;  // reported as a numeric field already
+      if (!allDigits(value)) continue;  // reported as a numeric field already
       const std::string counted(layout.countedCodes[i]);
       const std::size_t found = counts_[counted];
       if (std::stoull(std::string(value)) != found)
@@ -343,41 +514,71 @@ class Verifier {
   }
 
   // The block in progress ends: its trailer must have been its last record.
+  // The problem belongs to a line already reported, so it goes out at once.
   void closeBlock() {
     if (!current_) return;
     const BlockPlan::Block& block = blockPlan().block(*current_);
-    if (!block.trailer.empty() && phase_ != BlockPlan::Role::Trailer)
-      add(lastLineOfBlock_, 0, 0,
-          "o bloco " + std::string(1, block.letter) + " termina nesta linha sem o registro de encerramento " +
-              std::string(block.trailer));
+    if (!block.trailer.empty() && phase_ != RecordRole::Trailer)
+      emit({lastLineOfBlock_,
+            false,
+            0,
+            0,
+            0,
+            {},
+            "o bloco " + std::string(1, block.letter) + " termina nesta linha sem o registro de encerramento " +
+                std::string(block.trailer)});
     current_.reset();
   }
 
-  std::vector<RegisterLine> lines_;
-  std::vector<Problem> problems_;
+  const VerifyOptions& options_;
+  const std::function<void(const Problem&)>& report_;
+  VerifySummary summary_;
+  std::vector<Problem> pending_;  // of the line being checked
+  std::size_t overflow_ = 0;
+  bool marked_ = false;                 // the file began with a UTF-8 byte-order mark
   std::optional<std::size_t> current_;  // block of the records seen last
-  BlockPlan::Role phase_ = BlockPlan::Role::Header;
+  RecordRole phase_ = RecordRole::Header;
   std::size_t lastLineOfBlock_ = 0;
   std::map<std::string, std::size_t> counts_;  // records of each code in the current block
+  std::set<std::string> seen_;                 // record codes the file holds
 };
 
 }  // namespace
 
-std::vector<Problem> verifyRegister(std::string_view bytes) { return Verifier(bytes).run(); }
-
-std::string describe(const Problem& problem) {
-  if (problem.line == 0) return problem.message;
-  std::string text = "linha " + std::to_string(problem.line);
-  if (problem.field != 0) text += ", campo " + twoDigits(problem.field);
-  if (problem.first != 0)
-    text += problem.first == problem.last
-                ? ", posição " + std::to_string(problem.first)
-                : ", posições " + std::to_string(problem.first) + "-" + std::to_string(problem.last);
-  if (!problem.description.empty()) text += " (" + problem.description + ")";
-  return text + ": " + problem.message;
+std::string shown(std::string_view value) {
+  std::string visible;
+  for (const char ch : value) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte < 0x20 || byte == 0x7F)
+      visible += "\\x" + hexByte(byte).substr(2);
+    else
+      visible += ch;
+  }
+  return "\"" + zg::toUtf8(visible) + "\"";
 }
 
-std::size_t countLines(std::string_view bytes) { return splitLines(bytes).size(); }
+VerifySummary verifyRegister(std::istream& in, const VerifyOptions& options,
+                             const std::function<void(const Problem&)>& report) {
+  return Verifier(options, report).run(in);
+}
+
+std::string describe(const Problem& problem) {
+  std::string text;
+  if (problem.line != 0) {
+    text = "linha " + std::to_string(problem.line);
+    if (problem.field != 0) text += ", campo " + twoDigits(problem.field);
+    if (problem.first != 0)
+      text += problem.first == problem.last
+                  ? ", posição " + std::to_string(problem.first)
+                  : ", posições " + std::to_string(problem.first) + "-" + std::to_string(problem.last);
+    if (!problem.description.empty()) text += " (" + problem.description + ")";
+    text += ": ";
+  } else if (problem.atEnd) {
+    text = "fim do arquivo: ";
+  }
+  if (problem.information) text += "informação: ";
+  return text + problem.message;
+}
 
 std::string blockOrderText() { return blockPlan().orderText(); }
 
@@ -393,11 +594,15 @@ std::string trailerCountsText() {
   return text;
 }
 
-void explainRegister(std::string_view bytes, std::size_t onlyLine, std::ostream& out, std::string_view state) {
-  for (const RegisterLine& line : splitLines(bytes)) {
+std::size_t explainRegister(std::istream& in, std::size_t onlyLine, std::ostream& out, std::string_view state) {
+  LineReader reader(in, nullptr);
+  RegisterLine line;
+  std::size_t lines = 0;
+  while (reader.next(line)) {
+    lines = line.number;
     if (onlyLine != 0 && line.number != onlyLine) continue;
     const std::string head = "linha " + std::to_string(line.number) + ": ";
-    const std::string length = std::to_string(line.text.size()) + " caracteres";
+    const std::string length = std::to_string(line.length) + " caracteres";
     if (isSignatureLine(line.text)) {
       out << head << "assinatura EAD, " << length << '\n';
       continue;
@@ -408,7 +613,7 @@ void explainRegister(std::string_view bytes, std::size_t onlyLine, std::ostream&
       continue;
     }
     out << head << "registro " << layout->code << ", " << length;
-    if (line.text.size() != layout->lineLength()) out << " (o registro tem " << layout->lineLength() << ")";
+    if (line.length != layout->lineLength()) out << " (o registro tem " << layout->lineLength() << ")";
     out << '\n';
     for (const FieldSpan& span : spansOf(*layout)) {
       std::string positions = std::to_string(span.first) + "-" + std::to_string(span.last);
@@ -424,14 +629,18 @@ void explainRegister(std::string_view bytes, std::size_t onlyLine, std::ostream&
       if (!state.empty() && span.layout != nullptr && value.size() == width)
         if (const std::string note = stateRegistrationNote(*span.layout, value, state); !note.empty())
           out << " (" << note << ")";
+      if (span.layout != nullptr && value.size() == width)
+        if (const std::string readable = readableValue(*span.layout, value); !readable.empty())
+          out << " (" << readable << ")";
       out << '\n';
     }
-    if (line.text.size() > layout->lineLength()) {
-      std::string positions = std::to_string(layout->lineLength() + 1) + "-" + std::to_string(line.text.size());
+    if (line.length > layout->lineLength()) {
+      std::string positions = std::to_string(layout->lineLength() + 1) + "-" + std::to_string(line.length);
       positions.resize(std::max<std::size_t>(positions.size(), 9), ' ');
       out << "  --  " << positions << "além do último campo: " << shown(line.text.substr(layout->lineLength())) << '\n';
     }
   }
+  return lines;
 }
 
 }  // namespace zeltra::tool

@@ -1,0 +1,76 @@
+// The zeltra command run in-process for the tests: its exit status and what
+// it wrote, a scratch folder, and the sample register it writes.
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli.h"
+#include "records/record_index.h"
+#include "testkit/testkit.h"
+
+namespace zt {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+inline std::vector<std::string> splitLines(const std::string& text, std::string_view end = "\r\n") {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t at = text.find(end, start);
+    lines.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + end.size();
+  }
+  return lines;
+}
+
+inline std::string todosPath() { return std::string(ZELTRA_TEST_DATA) + "/todos.txt"; }
+
+class ZeltraCli : public LibraryTest {
+ protected:
+  Outcome zeltra(std::vector<std::string> arguments, const std::string& input = "", bool progress = false) {
+    std::istringstream in(input);
+    return zeltraReading(std::move(arguments), in, progress);
+  }
+  // The same, reading standard input from the stream.
+  static Outcome zeltraReading(std::vector<std::string> arguments, std::istream& in, bool progress = false) {
+    std::ostringstream out, err;
+    zeltra::tool::Io io{in, out, err, progress};
+    const int status = zeltra::tool::run(arguments, io);
+    return {status, out.str(), err.str()};
+  }
+  std::string path(std::string_view name) const { return nativePath(dir_ / name); }
+
+  // Every record code of the library opens some line of the register file.
+  static void expectEveryRecordType(const std::string& registerFile) {
+    const std::vector<std::string> lines = splitLines(registerFile);
+    for (const zg::RecordIndexEntry& entry : zg::recordIndex()) {
+      const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.starts_with(entry.code) && zg::findRecordLayout(line.substr(0, entry.code.size())) == entry.layout;
+      });
+      EXPECT_TRUE(found) << "no record " << entry.code;
+    }
+  }
+
+  // The sample register, as "zeltra exemplo" writes it.
+  std::string sampleRegister() {
+    const Outcome sample = zeltra({"exemplo", path("amostra")});
+    EXPECT_EQ(sample.status, 0) << sample.out << sample.err;
+    return readFile(dir_ / "amostra" / "ZELTRA.txt");
+  }
+};
+
+// True when some line of the text starts with the prefix.
+inline bool hasLineStarting(const std::string& text, std::string_view prefix) {
+  const std::vector<std::string> lines = splitLines(text, "\n");
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(prefix); });
+}
+
+}  // namespace zt

@@ -1,0 +1,130 @@
+#include "files.h"
+
+#include <cerrno>
+#include <chrono>
+#include <vector>
+
+namespace zeltra::tool {
+
+std::filesystem::path fsPath(std::string_view utf8Path) {
+  return std::filesystem::path(std::u8string(utf8Path.begin(), utf8Path.end()));
+}
+
+std::string reasonText(const std::error_code& error) {
+  struct Reason {
+    std::errc condition;
+    std::string_view text;
+  };
+  static constexpr Reason kReasons[] = {
+      {std::errc::no_such_file_or_directory, "arquivo ou diretório inexistente"},
+      {std::errc::permission_denied, "permissão negada"},
+      {std::errc::operation_not_permitted, "operação não permitida"},
+      {std::errc::is_a_directory, "é um diretório"},
+      {std::errc::not_a_directory, "uma parte do caminho não é um diretório"},
+      {std::errc::no_space_on_device, "não há espaço no disco"},
+      {std::errc::file_too_large, "arquivo grande demais"},
+      {std::errc::read_only_file_system, "sistema de arquivos só de leitura"},
+      {std::errc::device_or_resource_busy, "em uso por outro programa"},
+      {std::errc::text_file_busy, "em uso por outro programa"},
+      {std::errc::filename_too_long, "nome de arquivo longo demais"},
+      {std::errc::too_many_files_open, "arquivos abertos demais"},
+      {std::errc::io_error, "erro de entrada e saída"},
+      {std::errc::bad_file_descriptor, "descritor de arquivo inválido (fechado)"},
+      {std::errc::invalid_argument, "nome de arquivo inválido"},
+      {std::errc::file_exists, "o arquivo já existe"},
+  };
+  for (const Reason& reason : kReasons)
+    if (error == reason.condition) return std::string(reason.text);
+  return error.message();
+}
+
+bool openInput(std::ifstream& file, std::string_view utf8Path, std::string& reason) {
+  const std::filesystem::path path = fsPath(utf8Path);
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error) {
+    reason = reasonText(error);
+    return false;
+  }
+  if (std::filesystem::is_directory(status)) {
+    reason = "é um diretório";
+    return false;
+  }
+  errno = 0;
+  file.open(path, std::ios::binary);
+  if (!file.is_open()) {
+    reason = errno != 0 ? reasonText(std::error_code(errno, std::generic_category())) : "não abre para leitura";
+    return false;
+  }
+  file.exceptions(std::ios::badbit);
+  return true;
+}
+
+bool readAll(std::istream& in, std::string& bytes, std::string& reason) {
+  in.exceptions(std::ios::badbit);
+  try {
+    std::vector<char> chunk(65536);
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0)
+      bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  } catch (const InputError& failure) {
+    reason = failure.what();
+    return false;
+  } catch (const std::ios_base::failure& failure) {
+    reason = reasonText(failure.code());
+    return false;
+  }
+  return true;
+}
+
+bool prepareOutputFolder(std::string_view utf8Path, std::string& reason) {
+  const std::filesystem::path folder = fsPath(utf8Path);
+  std::error_code error;
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+    reason = "existe e não é um diretório";
+    return false;
+  }
+  if (!std::filesystem::is_directory(folder, error) && !std::filesystem::create_directories(folder, error)) {
+    reason = "não foi possível criar o diretório: " + reasonText(error);
+    return false;
+  }
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  const std::filesystem::path probe = folder / (".zeltra-teste-" + std::to_string(stamp));
+  errno = 0;
+  std::ofstream file(probe, std::ios::binary);
+  const int opened = errno;
+  const bool written = file.is_open() && (file << 'x').flush().good();
+  file.close();
+  std::filesystem::remove(probe, error);
+  if (!written) {
+    reason = "não é possível gravar nele: " +
+             (opened != 0 ? reasonText(std::error_code(opened, std::generic_category())) : "falha ao gravar");
+    return false;
+  }
+  return true;
+}
+
+std::string printable(std::string_view utf8) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  text.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    unsigned control = 0x100;
+    if (byte < 0x20 || byte == 0x7F) {
+      control = byte;
+    } else if (byte == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
+      control = static_cast<unsigned char>(utf8[++i]);  // U+0080..U+009F
+    }
+    if (control == 0x100) {
+      text += static_cast<char>(byte);
+      continue;
+    }
+    text += "\\x";
+    text += kDigits[control >> 4];
+    text += kDigits[control & 0xF];
+  }
+  return text;
+}
+
+}  // namespace zeltra::tool

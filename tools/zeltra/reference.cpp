@@ -1,0 +1,163 @@
+#include "reference.h"
+
+#include <algorithm>
+
+#include "engine/cp1252.h"
+#include "engine/fields.h"
+#include "records/record_index.h"
+
+namespace zeltra::tool {
+
+std::vector<FieldSpan> spansOf(const zg::RecordLayout& layout) {
+  std::vector<FieldSpan> spans;
+  spans.push_back({1, 1, layout.code.size(), kCodeDescription, nullptr, 0});
+  std::size_t position = layout.code.size() + 1;
+  for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+    const zg::FieldLayout& field = layout.fields[i];
+    spans.push_back({i + 2, position, position + field.width - 1, field.description, &field, i});
+    position += field.width;
+  }
+  return spans;
+}
+
+RecordRole recordRole(std::string_view code) {
+  const zg::RecordLayout* layout = zg::findRecordLayout(code);
+  if (layout != nullptr && !layout->countedCodes.empty()) return RecordRole::Trailer;
+  return code.size() == 2 && code[1] == '1' ? RecordRole::Header : RecordRole::Detail;
+}
+
+std::string_view kindName(zg::FieldKind kind) {
+  switch (kind) {
+    case zg::FieldKind::Alpha:
+      return "alfanumérico";
+    case zg::FieldKind::Numeric:
+      return "numérico";
+    case zg::FieldKind::Date:
+      return "data";
+  }
+  return "";
+}
+
+std::optional<int> decimalsOf(const zg::FieldLayout& field) {
+  if (field.kind != zg::FieldKind::Numeric) return std::nullopt;
+  const std::string description = zg::toUtf8(field.description);
+  // "sem a separação das casas decimais" alone leaves the count to another field.
+  struct Wording {
+    std::string_view text;
+    int decimals;
+  };
+  for (const Wording wording : {Wording{"com duas casas decimais", 2}, Wording{"com três casas decimais", 3},
+                                Wording{"com 3 casas decimais", 3}, Wording{"com 2 casas decimais", 2}})
+    if (description.find(wording.text) != std::string::npos) return wording.decimals;
+  return std::nullopt;
+}
+
+namespace {
+bool allDigits(std::string_view value) {
+  return !value.empty() && std::all_of(value.begin(), value.end(),
+                                       [](char ch) { return zg::isDigitChar(static_cast<unsigned char>(ch)); });
+}
+}  // namespace
+
+std::string readableValue(const zg::FieldLayout& field, std::string_view value) {
+  if (!allDigits(value)) return {};
+  if (field.kind == zg::FieldKind::Date) {
+    if (value.size() != 8 || !zg::isValidFileDate(value)) return {};
+    return std::string(value.substr(6, 2)) + "/" + std::string(value.substr(4, 2)) + "/" +
+           std::string(value.substr(0, 4));
+  }
+  const auto decimals = decimalsOf(field);
+  if (!decimals) return {};
+  std::string digits(value);
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+  if (digits.size() <= static_cast<std::size_t>(*decimals))
+    digits.insert(0, static_cast<std::size_t>(*decimals) + 1 - digits.size(), '0');
+  const std::size_t whole = digits.size() - static_cast<std::size_t>(*decimals);
+  std::string text;
+  for (std::size_t i = 0; i < whole; ++i) {
+    if (i > 0 && (whole - i) % 3 == 0) text += '.';
+    text += digits[i];
+  }
+  return text + "," + digits.substr(whole);
+}
+
+std::string checkMessage(std::string_view message) {
+  if (message.starts_with('-')) {
+    message.remove_prefix(1);
+    while (!message.empty() && zg::isDigitChar(static_cast<unsigned char>(message.front()))) message.remove_prefix(1);
+  }
+  while (!message.empty() && (message.front() == ' ' || message.back() == ' ' || message.back() == ':')) {
+    if (message.front() == ' ')
+      message.remove_prefix(1);
+    else
+      message.remove_suffix(1);
+  }
+  return zg::toUtf8(message);
+}
+
+std::vector<std::string> checksOf(const zg::RecordLayout& layout, std::size_t fieldIndex) {
+  std::vector<std::string> checks;
+  for (const zg::CheckLayout& check : layout.checks) {
+    if (check.field != fieldIndex) continue;
+    // The error number the library writes before its message ("-2   ...").
+    const std::string_view message = check.message;
+    const std::size_t digits = message.find_first_not_of("0123456789", 1);
+    const std::string number = message.starts_with('-') && digits > 1 ? std::string(message.substr(0, digits)) : "";
+    checks.push_back("verificação: " + checkMessage(check.message) + (number.empty() ? "" : " (erro " + number + ")"));
+  }
+  if (checks.empty() && layout.fields[fieldIndex].kind == zg::FieldKind::Date)
+    checks.emplace_back("verificação: a data tem de existir");
+  return checks;
+}
+
+std::string twoDigits(std::size_t number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
+std::string codeHint(std::string_view code) {
+  std::string upper(code);
+  for (char& ch : upper) ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - ('a' - 'A') : ch);
+  return upper != code && zg::findRecordLayout(upper) != nullptr ? " (use " + upper + ")" : "";
+}
+
+void writeFieldReference(const zg::RecordLayout& layout, std::ostream& out) {
+  out << "Registro " << layout.code << ": " << layout.lineLength() << " caracteres, " << layout.fields.size() + 1
+      << " campos";
+  if (!layout.countedCodes.empty()) {
+    out << "; as quantidades (";
+    for (std::size_t i = 0; i < layout.countedCodes.size(); ++i) out << (i == 0 ? "" : " e ") << layout.countedCodes[i];
+    out << ") a biblioteca conta";
+  }
+  out << '\n';
+  for (const FieldSpan& span : spansOf(layout)) {
+    out << "  " << twoDigits(span.number) << "  posições " << span.first << "-" << span.last << ", "
+        << span.last - span.first + 1 << (span.last == span.first ? " caractere" : " caracteres");
+    if (span.layout == nullptr) {
+      out << ", " << kCodeDescription << ": \"" << layout.code << "\"\n";
+      continue;
+    }
+    out << ", " << kindName(span.layout->kind);
+    if (span.layout->kind == zg::FieldKind::Date) out << " (AAAAMMDD no arquivo; DD/MM/AAAA na entrada do gerar)";
+    if (const auto decimals = decimalsOf(*span.layout)) out << " (" << *decimals << " casas decimais, sem vírgula)";
+    if (span.index >= layout.argumentCount()) out << " (contado pela biblioteca)";
+    out << "\n      " << zg::toUtf8(span.description) << '\n';
+    for (const std::string& check : checksOf(layout, span.index)) out << "      " << check << '\n';
+  }
+}
+
+std::string inputTemplateComment(const zg::RecordLayout& layout) {
+  std::string text = "# " + std::string(layout.code) + ":";
+  const std::string indent(text.size(), ' ');
+  for (std::size_t i = 0; i < layout.argumentCount(); ++i) {
+    const zg::FieldLayout& field = layout.fields[i];
+    text += (i == 0 ? " " : "\n#" + indent.substr(1) + " ") + twoDigits(i + 2) + " " + zg::toUtf8(field.description);
+    text += " (" + std::string(kindName(field.kind));
+    if (field.kind == zg::FieldKind::Date)
+      text += ", DD/MM/AAAA";
+    else
+      text += ", " + std::to_string(field.width);
+    if (const auto decimals = decimalsOf(field)) text += ", " + std::to_string(*decimals) + " casas decimais";
+    text += ")";
+  }
+  return text + "\n";
+}
+
+}  // namespace zeltra::tool

@@ -1,0 +1,86 @@
+#include "sign.h"
+
+#include <fstream>
+#include <vector>
+
+#include "files.h"
+
+namespace zeltra::tool {
+
+namespace {
+
+// A key file is small: anything longer is not one.
+constexpr std::size_t kMostKeyBytes = 64 * 1024;
+
+bool readKeyFile(std::string_view utf8Path, std::string& bytes, std::string& reason) {
+  std::ifstream file;
+  if (!openInput(file, utf8Path, reason)) return false;
+  if (!readAll(file, bytes, reason)) return false;
+  if (bytes.size() > kMostKeyBytes) {
+    reason = "grande demais para um arquivo de chave";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<assinador::PublicKey> readPublicKey(std::string_view utf8Path, std::string& reason) {
+  std::string pem;
+  if (!readKeyFile(utf8Path, pem, reason)) return std::nullopt;
+  return assinador::publicKeyFromPem(pem, reason);
+}
+
+std::optional<assinador::PrivateKey> readPrivateKey(std::string_view utf8Path, std::string& reason) {
+  std::string text;
+  if (!readKeyFile(utf8Path, text, reason)) return std::nullopt;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string line = text.substr(start, end - start);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    if (!line.empty()) lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  std::optional<assinador::PrivateKey> key;
+  if (lines.size() == 2) key = assinador::privateKey(lines[0], lines[1]);
+  if (!key)
+    reason =
+        "não é uma chave privada de assinatura: duas linhas, o módulo (1024 bits) e o expoente privado, com 256 "
+        "dígitos hexadecimais cada";
+  return key;
+}
+
+int signRegister(std::string_view utf8Path, const assinador::PrivateKey& key, Io& io) {
+  using assinador::SignOutcome;
+  const assinador::SignedFile result = assinador::signFile(utf8Path, assinador::PathText::Utf8, key, true);
+  const std::string name = printable(utf8Path);
+  switch (result.outcome) {
+    case SignOutcome::Signed:
+      io.out << name << ": assinado; "
+             << (result.replacedOldLine ? "a linha EAD anterior foi substituída" : "linha EAD acrescentada")
+             << " (a assinatura cobre os " << result.signedBytes << " bytes antes dela).\n";
+      return kClean;
+    case SignOutcome::CannotOpen:
+      io.err << "zeltra: não foi possível abrir " << name << " para assinar: " << reasonText(result.error) << '\n';
+      return kUnusable;
+    case SignOutcome::ReadFailed:
+      io.err << "zeltra: não foi possível ler " << name << ": " << reasonText(result.error) << "; nada foi gravado\n";
+      return kUnusable;
+    case SignOutcome::BadKey:
+      io.err << "zeltra: a chave não assinou o arquivo; nada foi gravado\n";
+      return kUnusable;
+    case SignOutcome::Changed:
+      io.err << "zeltra: " << name
+             << " mudou enquanto era lido (outro programa o alterou ou substituiu); nada foi gravado: assine de novo\n";
+      return kProblems;
+    case SignOutcome::WriteFailed:
+      io.err << "zeltra: não foi possível gravar a linha EAD em " << name << ": " << reasonText(result.error)
+             << "; o arquivo ficou como estava\n";
+      return kProblems;
+  }
+  return kProblems;
+}
+
+}  // namespace zeltra::tool
