@@ -129,10 +129,17 @@ class Demo {
           },
           kStartTimeout);
       if (!shown) throw Failure("the window did not appear");
-      // Edit1 shows the output directory "C:\" at start; Edit2 is the other one.
-      for (HWND child : ChildrenOf(window_))
-        if (ClassOf(child) == "Edit") (TextOf(child) == "C:\\" ? edit1_ : edit2_) = child;
-      if (!edit1_ || !edit2_) throw Failure("the two directory edits were not found");
+      // Edit1 shows the output directory "C:\" at start; Edit2 is the other one. The window can be
+      // visible before its controls exist and hold their texts, so look until both are there.
+      const bool edits = WaitFor(
+          [&] {
+            edit1_ = edit2_ = nullptr;
+            for (HWND child : ChildrenOf(window_))
+              if (ClassOf(child) == "Edit") (TextOf(child) == "C:\\" ? edit1_ : edit2_) = child;
+            return edit1_ && edit2_;
+          },
+          kStartTimeout);
+      if (!edits) throw Failure("the two directory edits were not found");
     } catch (...) {
       Stop();
       throw;
