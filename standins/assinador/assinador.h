@@ -60,11 +60,17 @@ ASSINADOR_API int32_t ASSINADOR_CALL md5DoArquivo(const char* arquivo, char* md5
  * Signs the file with the key (chave1: modulus, chave2: private exponent).
  * With flag 0 the signature is only written into assinatura; with any other
  * flag the file gets its EAD line too. assinatura (257 characters, or null)
- * receives the 256 digits and a NUL. Returns 1 when the signature was made;
- * 0 when it was not: the file cannot be read or written, or a key text is not
- * 256 hexadecimal digits, or the modulus is not of 1024 bits or is even, or
- * the exponent is 0 or not below the modulus. On 0 the file is left as it was
- * and assinatura is set to the empty text. The two key texts cannot be checked
+ * receives the 256 digits and a NUL. The file is read and written through one
+ * handle that keeps other programs from writing it during the call (Windows:
+ * no write or delete sharing; POSIX: an exclusive record lock, which other
+ * programs respect when they lock too), so the line signs exactly what was
+ * read. Returns 1 when the signature was made (and, with a nonzero flag,
+ * written); 0 when it was not: the file cannot be opened (missing, a folder,
+ * held for writing by another program), read or written, or it changed size
+ * or was replaced while it was read, or a key text is not 256 hexadecimal
+ * digits, or the modulus is not of 1024 bits or is even, or the exponent is 0
+ * or not below the modulus. On 0 the file is left as it was (a write cut
+ * short is taken back) and assinatura is set to the empty text. The two key texts cannot be checked
  * against each other (no public exponent is given): a modulus and an exponent
  * of different keys give a signature that does not verify.
  */

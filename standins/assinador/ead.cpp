@@ -325,7 +325,7 @@ bool verify(const Digest& digest, std::string_view signatureDigits, const Public
 std::optional<Digest> md5OfFile(std::string_view path, PathText text, std::error_code& error) {
   LockedFile file;
   std::uint64_t size = 0;
-  if (!file.open(path, text, false, error) || !file.size(size, error)) return std::nullopt;
+  if (!file.open(path, text, LockedFile::Mode::Read, error) || !file.size(size, error)) return std::nullopt;
   Md5 md5;
   std::string chunk(65536, '\0');
   for (std::uint64_t at = 0; at < size;) {
@@ -342,7 +342,8 @@ SignedFile signFile(std::string_view path, PathText text, const PrivateKey& key,
   SignedFile result;
   LockedFile file;
   std::uint64_t size = 0;
-  if (!file.open(path, text, writeLine, result.error) || !file.size(size, result.error)) return result;
+  const auto mode = writeLine ? LockedFile::Mode::Sign : LockedFile::Mode::Read;
+  if (!file.open(path, text, mode, result.error) || !file.size(size, result.error)) return result;
 
   // An EAD line at the end is the old signature: the new one takes its place.
   result.outcome = SignOutcome::ReadFailed;

@@ -19,9 +19,13 @@ class LockedFile {
   LockedFile& operator=(const LockedFile&) = delete;
   ~LockedFile() { close(); }
 
-  // Opens an existing regular file, for reading and (when `forWriting`)
-  // writing, and locks it. False with the system's reason otherwise.
-  bool open(std::string_view path, PathText text, bool forWriting, std::error_code& error);
+  // How the file is opened: to read it while others may do anything with it
+  // (a digest of a running program's own file), or to sign it in place,
+  // reading and writing, with every other writer kept out.
+  enum class Mode { Read, Sign };
+  // Opens an existing regular file. False with the system's reason otherwise
+  // (a file that another program holds for writing cannot be opened to sign).
+  bool open(std::string_view path, PathText text, Mode mode, std::error_code& error);
   bool size(std::uint64_t& size, std::error_code& error) const;
   // Reads exactly `count` bytes at the offset.
   bool readAt(std::uint64_t offset, char* bytes, std::size_t count, std::error_code& error) const;

@@ -13,7 +13,8 @@ namespace {
 std::error_code lastError() { return {errno, std::generic_category()}; }
 }  // namespace
 
-bool LockedFile::open(std::string_view path, PathText, bool forWriting, std::error_code& error) {
+bool LockedFile::open(std::string_view path, PathText, Mode mode, std::error_code& error) {
+  const bool forWriting = mode == Mode::Sign;
   close();
   const std::string name(path);
   if (name.find('\0') != std::string::npos) {
@@ -32,11 +33,11 @@ bool LockedFile::open(std::string_view path, PathText, bool forWriting, std::err
     ::close(fd);
     return false;
   }
-  // A record lock over the whole file: a writer lock keeps out every program that locks too.
+  // A writer's record lock over the whole file keeps out every program that locks too.
   struct flock whole {};
-  whole.l_type = forWriting ? F_WRLCK : F_RDLCK;
+  whole.l_type = F_WRLCK;
   whole.l_whence = SEEK_SET;
-  if (::fcntl(fd, F_SETLK, &whole) != 0) {
+  if (forWriting && ::fcntl(fd, F_SETLK, &whole) != 0) {
     error = errno == EACCES || errno == EAGAIN ? std::make_error_code(std::errc::device_or_resource_busy) : lastError();
     ::close(fd);
     return false;

@@ -26,16 +26,18 @@ HANDLE handleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 
 }  // namespace
 
-bool LockedFile::open(std::string_view path, PathText text, bool forWriting, std::error_code& error) {
+bool LockedFile::open(std::string_view path, PathText text, Mode mode, std::error_code& error) {
+  const bool forWriting = mode == Mode::Sign;
   close();
   const std::wstring wide = widePath(path, text);
   if (wide.empty()) {
     error = std::make_error_code(std::errc::invalid_argument);
     return false;
   }
-  // Others may read but neither write, delete nor rename the file while it is open here.
-  const HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ | (forWriting ? GENERIC_WRITE : 0), FILE_SHARE_READ,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // While a file is signed others may read it but neither write, delete nor rename it.
+  const DWORD sharing = forWriting ? FILE_SHARE_READ : FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  const HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ | (forWriting ? GENERIC_WRITE : 0), sharing, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     error = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
