@@ -355,6 +355,14 @@ TEST_F(ZeltraCli, LinesThatCouldNotBeWrittenAreNeverReportedAccepted) {
     EXPECT_TRUE(hasLineStarting(outcome.out, "ATENÇÃO: ")) << outcome.out;
     EXPECT_TRUE(hasLineStarting(outcome.out, "  registro: não gravado")) << outcome.out;
   }
+  // The error file cannot be written: the lines are in the register file, but the run is no success either.
+  std::filesystem::create_directories(dir_ / "saida2" / "erro.txt");
+  const Outcome errorFile = zeltra({"gerar", path("saida2")}, inputA2("100") + inputA2("100", "31/02/2016") + kU1);
+  EXPECT_EQ(errorFile.status, 1);
+  EXPECT_TRUE(hasLineStarting(errorFile.out, "2 registros aceitos, 1 recusado pela biblioteca, 0 linhas não gravadas."))
+      << errorFile.out;
+  EXPECT_TRUE(hasLineStarting(errorFile.out, "ATENÇÃO: 1 falha de escrita durante a geração")) << errorFile.out;
+  EXPECT_EQ(linesOf(readFile(dir_ / "saida2" / "ZELTRA.txt")).size(), 2u);
 }
 
 TEST_F(ZeltraCli, APathTheLibraryCannotTakeUnchangedIsRefused) {
