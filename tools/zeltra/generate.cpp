@@ -278,11 +278,6 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
       session.setNoticeSink({});
     }
   } sessionEnd{session};
-  const auto writeFailures = [&](std::size_t from) {
-    return static_cast<std::size_t>(std::count_if(notices.texts.begin() + static_cast<std::ptrdiff_t>(from),
-                                                  notices.texts.end(),
-                                                  [](const std::string& t) { return t.starts_with(kWriteFailure); }));
-  };
   if (session.start(directory, directory) != 0 || !session.openQuietly()) {
     for (const std::string& notice : notices.texts)
       outcome.startProblem += (outcome.startProblem.empty() ? "" : "; ") + zg::toUtf8(notice);
@@ -296,21 +291,28 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
   const zg::platform::RegionalSettings settings = zg::platform::regionalSettings();
   Progress progress(io.err, io.progress, total);
   std::vector<std::string_view> arguments;
-  std::vector<std::size_t> utf8Lines, windows1252Lines;
+  std::vector<std::size_t> windows1252Lines;
   std::size_t utf8Count = marked ? 1 : 0, windows1252Count = 0;
   // A block whose header was not written: its other records are not written either.
   char headlessBlock = 0;
   std::string headlessHeader;
   std::size_t headlessLine = 0;
+  const auto headerNotWritten = [&](const std::string& code, std::size_t number) {
+    if (zg::findRecordLayout(code) == nullptr || recordRole(code) != RecordRole::Header) return;
+    headlessBlock = code.front();
+    headlessHeader = code;
+    headlessLine = number;
+  };
 
   forEachLine(text, [&](std::size_t number, std::string_view raw) {
     progress.update(number);
     const Encoding encoding = lineEncoding(raw, options.encoding);
     if (options.encoding == Encoding::Automatic && hasHighBytes(raw)) {
-      const bool utf8 = encoding == Encoding::Utf8;
-      std::vector<std::size_t>& lines = utf8 ? utf8Lines : windows1252Lines;
-      if (lines.size() < 20) lines.push_back(number);
-      ++(utf8 ? utf8Count : windows1252Count);
+      if (encoding == Encoding::Utf8) {
+        ++utf8Count;
+      } else if (++windows1252Count <= 20) {
+        windows1252Lines.push_back(number);
+      }
     }
     InputLine line = parseInputLine(raw, encoding);
     if (line.kind == InputLine::Kind::Skipped) return;
@@ -320,13 +322,7 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
       say("linha " + std::to_string(number) + ": " + why + " (linha não gravada)");
     };
     if (line.kind == InputLine::Kind::Problem) {
-      // A header that is not written leaves its block without one.
-      const std::string code(zg::trimControls(std::string_view(raw).substr(0, raw.find('|'))));
-      if (zg::findRecordLayout(code) != nullptr && recordRole(code) == RecordRole::Header) {
-        headlessBlock = code.front();
-        headlessHeader = code;
-        headlessLine = number;
-      }
+      headerNotWritten(std::string(zg::trimControls(raw.substr(0, raw.find('|')))), number);
       ++outcome.badLines;
       progress.clear();
       say("linha " + std::to_string(number) + (line.column != 0 ? ", coluna " + std::to_string(line.column) : "") +
@@ -342,12 +338,6 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
                  headlessHeader + " (linha " + std::to_string(headlessLine) + ") não foi gravado");
       return;
     }
-    const auto headerNotWritten = [&] {
-      if (!header) return;
-      headlessBlock = code.front();
-      headlessHeader = code;
-      headlessLine = number;
-    };
 
     const std::vector<ValueChange> changes = valueChanges(layout, line.values);
     if (options.strict && !changes.empty()) {
@@ -357,7 +347,7 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
         say("linha " + std::to_string(number) + ", " + fieldName(layout, change.field) + ": " + change.message);
       say("linha " + std::to_string(number) + ": registro " + code +
           " recusado por --estrito: a biblioteca mudaria os valores acima (linha não gravada)");
-      headerNotWritten();
+      headerNotWritten(code, number);
       return;
     }
     for (const ValueChange& change : changes) {
@@ -386,7 +376,7 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
       progress.clear();
       say("linha " + std::to_string(number) + ": registro " + code + " não gravado: falha ao escrever em " +
           zg::toUtf8(outcome.registerFile));
-      headerNotWritten();
+      headerNotWritten(code, number);
       return;
     }
     if (result == 0) {
@@ -402,7 +392,7 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
     say("linha " + std::to_string(number) + ": registro " + code + " rejeitado pela biblioteca");
     for (const std::string& error : account.errors) say("    " + zg::toUtf8(error));
     observations();
-    headerNotWritten();
+    headerNotWritten(code, number);
   });
   progress.clear();
   if (utf8Count != 0 && windows1252Count != 0)
@@ -414,7 +404,8 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
   for (int row = 0; row < zg::RecordTypeTable::kRows; ++row)
     outcome.observed += static_cast<std::size_t>(session.recordTypes().row(row).observationCount);
   session.finish();  // the statistics are written now, so a failure to write them is counted
-  outcome.writeFailures = writeFailures(0);
+  outcome.writeFailures = static_cast<std::size_t>(std::count_if(
+      notices.texts.begin(), notices.texts.end(), [](const std::string& t) { return t.starts_with(kWriteFailure); }));
   return outcome;
 }
 

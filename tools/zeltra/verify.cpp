@@ -74,7 +74,6 @@ class LineReader {
     line.text = std::string_view(current_.kept).substr(0, std::min(line.length, kKeptBytes));
     return true;
   }
-  bool failed() const { return in_.bad(); }
 
  private:
   struct Raw {
@@ -246,7 +245,6 @@ class Verifier {
       checkLine(line, digest ? &*digest : nullptr);
       flushLine();
     }
-    summary_.readFailed = reader.failed();
     summary_.lines = line.number;
     if (summary_.lines == 0) emit({0, true, 0, 0, 0, {}, "arquivo vazio: nenhuma linha"});
     closeBlock();

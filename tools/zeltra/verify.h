@@ -35,14 +35,14 @@ struct VerifySummary {
   bool hasSignature = false;      // the file ends in an EAD line
   bool signatureChecked = false;  // ... checked with the public key
   bool signatureValid = false;    // ... and is the signature of the bytes before it
-  bool readFailed = false;        // the input could not be read to its end
 };
 
 // The most problems listed for one line; the rest are counted in one more.
 inline constexpr std::size_t kProblemsPerLine = 10;
 
 // Checks the register file read from `in`, handing every problem (and every
-// information) to `report` in line order as soon as it is found.
+// information) to `report` in line order as soon as it is found. A read that
+// fails ends the check; the stream's exception, when it raises one, passes on.
 VerifySummary verifyRegister(std::istream& in, const VerifyOptions& options,
                              const std::function<void(const Problem&)>& report);
 
