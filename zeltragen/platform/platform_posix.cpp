@@ -2,11 +2,15 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 
 #include "engine/cp1252.h"
 #include "platform/platform.h"
@@ -16,8 +20,25 @@ namespace zg::platform {
 void showNotice(std::string_view text) {
   std::string line = toUtf8(text);
   line += '\n';
+  // Standard error may be a pipe whose reader has gone: the write would raise
+  // SIGPIPE, whose default action ends the caller's process. SIGPIPE is
+  // blocked in this thread during the write, and one it raised is taken back
+  // before the mask is restored (unless one was pending already).
+  sigset_t pipeSignal, previousMask, pending;
+  ::sigemptyset(&pipeSignal);
+  ::sigaddset(&pipeSignal, SIGPIPE);
+  const bool blocked = ::pthread_sigmask(SIG_BLOCK, &pipeSignal, &previousMask) == 0;
+  const bool pendingBefore = blocked && ::sigpending(&pending) == 0 && ::sigismember(&pending, SIGPIPE) == 1;
   // One write, so notices of several calls never interleave mid-line.
-  [[maybe_unused]] const auto n = ::write(STDERR_FILENO, line.data(), line.size());
+  const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+  if (blocked) {
+    if (written < 0 && errno == EPIPE && !pendingBefore) {
+      const timespec noWait{};
+      while (::sigtimedwait(&pipeSignal, nullptr, &noWait) < 0 && errno == EINTR) {
+      }
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+  }
 }
 
 RegionalSettings regionalSettings() { return {}; }  // Brazilian defaults: dd/MM/yyyy, "," and "."
@@ -46,8 +67,8 @@ bool fileExists(const std::string& path) {
   return namesAFile(path) && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-void removeFile(const std::string& path) {
-  if (namesAFile(path)) ::unlink(path.c_str());
+bool removeFile(const std::string& path) {
+  return namesAFile(path) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
 }
 
 bool appendToFile(const std::string& path, std::string_view bytes) {
@@ -73,6 +94,44 @@ bool appendToFile(const std::string& path, std::string_view bytes) {
   }
   if (::close(fd) != 0) ok = false;
   return ok;
+}
+
+std::FILE* openForReading(const std::string& path) {
+  if (!namesAFile(path)) return nullptr;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  std::FILE* file = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "rb") : nullptr;
+  if (file == nullptr) ::close(fd);
+  return file;
+}
+
+// flock() on a descriptor of the folder: the lock belongs to that open
+// descriptor, so it excludes a second session of the same process as well as
+// other processes, and the system drops it when the descriptor is closed,
+// also by the end of the process, however it ends.
+FolderLock::Result FolderLock::lock(std::string_view directory) {
+  unlock();
+  if (!namesAFile(directory)) return Result::Unavailable;
+  const std::string withSeparator = std::string(directory) + '/';
+  const int fd = ::open(withSeparator.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Result::Unavailable;
+  int status;
+  while ((status = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (status != 0) {
+    const bool busy = errno == EWOULDBLOCK;
+    ::close(fd);
+    return busy ? Result::Busy : Result::Unavailable;
+  }
+  handle_ = fd;
+  return Result::Held;
+}
+
+void FolderLock::unlock() {
+  if (handle_ == kNone) return;
+  ::close(static_cast<int>(handle_));
+  handle_ = kNone;
 }
 
 std::string moduleFolder() {

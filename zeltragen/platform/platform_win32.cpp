@@ -53,28 +53,60 @@ namespace {
 // A name with a NUL inside names no file: the system would read it only up
 // to the NUL, which is another file.
 bool namesAFile(std::string_view path) { return path.find('\0') == std::string_view::npos; }
+
+// The path as the wide file functions take it: converted from Windows-1252,
+// made absolute by the system's own rules (relative to the current folder,
+// "/" read as "\", "." and ".." resolved, doubled separators merged) and
+// given the long-path prefix, so a path of more than MAX_PATH (260)
+// characters works. Empty when it cannot be converted.
+std::wstring longPath(std::string_view path) {
+  if (!namesAFile(path) || path.empty()) return {};
+  const int size = static_cast<int>(path.size());
+  const int wideSize = ::MultiByteToWideChar(1252, 0, path.data(), size, nullptr, 0);
+  if (wideSize <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(wideSize), L'\0');
+  ::MultiByteToWideChar(1252, 0, path.data(), size, wide.data(), wideSize);
+  // A path that already names a device or carries the prefix goes as it is.
+  if (wide.rfind(L"\\\\?\\", 0) == 0 || wide.rfind(L"\\\\.\\", 0) == 0) return wide;
+  std::wstring full(MAX_PATH, L'\0');
+  DWORD length = ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (length >= full.size()) {
+    full.resize(length);
+    length = ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  }
+  if (length == 0 || length >= full.size()) return {};
+  full.resize(length);
+  if (full.rfind(L"\\\\?\\", 0) == 0 || full.rfind(L"\\\\.\\", 0) == 0) return full;  // a device name (NUL, COM1)
+  if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);           // \\server\share\...
+  return L"\\\\?\\" + full;
+}
+
+DWORD attributesOf(std::string_view path) {
+  const std::wstring wide = longPath(path);
+  return wide.empty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(wide.c_str());
+}
 }  // namespace
 
 bool directoryExists(std::string_view directory) {
-  if (!namesAFile(directory)) return false;
-  const std::string withSeparator = std::string(directory) + '\\';
-  const DWORD attributes = ::GetFileAttributesA(withSeparator.c_str());
+  const DWORD attributes = attributesOf(std::string(directory) + '\\');
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 bool fileExists(const std::string& path) {
-  if (!namesAFile(path)) return false;
-  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  const DWORD attributes = attributesOf(path);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-void removeFile(const std::string& path) {
-  if (namesAFile(path)) ::DeleteFileA(path.c_str());
+bool removeFile(const std::string& path) {
+  const std::wstring wide = longPath(path);
+  if (wide.empty()) return false;
+  return ::DeleteFileW(wide.c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
 bool appendToFile(const std::string& path, std::string_view bytes) {
-  if (!namesAFile(path)) return false;
-  const HANDLE file = ::CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  const std::wstring wide = longPath(path);
+  if (wide.empty()) return false;
+  const HANDLE file = ::CreateFileW(wide.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
@@ -87,7 +119,7 @@ bool appendToFile(const std::string& path, std::string_view bytes) {
     // A write cut short (a full disk) takes back what it wrote, so the file
     // never ends in a part of a line. Append access cannot shorten a file:
     // this rare path opens it once more for writing.
-    const HANDLE again = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    const HANDLE again = ::CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (again != INVALID_HANDLE_VALUE) {
       end.QuadPart -= written;
@@ -96,6 +128,37 @@ bool appendToFile(const std::string& path, std::string_view bytes) {
     }
   }
   return ok;
+}
+
+std::FILE* openForReading(const std::string& path) {
+  const std::wstring wide = longPath(path);
+  if (wide.empty()) return nullptr;
+  const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return nullptr;
+  return ::_wfopen(wide.c_str(), L"rb");
+}
+
+// A handle on the folder itself with the right to add files and a sharing
+// mode that refuses that right to every other opener: a second lock gets a
+// sharing violation, while listing the folder, and creating, reading,
+// writing and deleting the files in it, stay open to everyone. The system
+// closes the handle when the process ends.
+FolderLock::Result FolderLock::lock(std::string_view directory) {
+  unlock();
+  const std::wstring wide = longPath(std::string(directory) + '\\');
+  if (wide.empty()) return Result::Unavailable;
+  const HANDLE folder = ::CreateFileW(wide.c_str(), FILE_ADD_FILE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (folder == INVALID_HANDLE_VALUE)
+    return ::GetLastError() == ERROR_SHARING_VIOLATION ? Result::Busy : Result::Unavailable;
+  handle_ = reinterpret_cast<std::intptr_t>(folder);
+  return Result::Held;
+}
+
+void FolderLock::unlock() {
+  if (handle_ == kNone) return;
+  ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
+  handle_ = kNone;
 }
 
 std::string moduleFolder() {
