@@ -122,5 +122,33 @@ TEST_F(WholeFile, EveryBuildWritesTheSameBytes) {
     EXPECT_EQ(readFile(dir_ / name), readFile(kept / name)) << name;
 }
 
+// The scenario as calls, one a line: "result|RegistroXX|argument|...". The
+// callers of the language bindings (bindings/tests) replay it and must write
+// the same three files.
+std::string scenarioCalls() {
+  std::string text =
+      "# The whole-file scenario of tests/whole_file_test.cpp, one call a line in Windows-1252:\n"
+      "# expected result|function|argument|argument|... Rewritten by that test under ZELTRA_UPDATE_KEPT.\n";
+  auto call = [&text](int result, const std::string& code, const Arguments& arguments) {
+    text += std::to_string(result) + "|Registro" + code;
+    for (const std::string& argument : arguments) {
+      EXPECT_EQ(argument.find_first_of("|\r\n"), std::string::npos) << code << ": " << argument;
+      text += "|" + argument;
+    }
+    text += "\n";
+  };
+  for (const Step& step : kScenario) {
+    for (int i = 0; i < step.accepted; ++i) call(0, step.code, samples::of(step.code));
+    for (int i = 0; i < step.rejected; ++i) call(-1, step.code, Arguments(samples::of(step.code).size()));
+  }
+  return text;
+}
+
+TEST(WholeFileCalls, KeptCallsAreTheScenario) {
+  const std::filesystem::path kept = ZELTRA_TEST_DATA "/whole_file/calls.txt";
+  if (std::getenv("ZELTRA_UPDATE_KEPT") != nullptr) writeFile(kept, scenarioCalls());
+  EXPECT_EQ(readFile(kept), scenarioCalls());
+}
+
 }  // namespace
 }  // namespace zt
