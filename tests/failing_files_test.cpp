@@ -7,6 +7,7 @@
 // line already in the register file whole, and never a part of a line.
 // POSIX only (fork, resource limits, signals): built for native Linux.
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -61,7 +62,7 @@ TEST_F(FailingFiles, OutputFolderRemovedDuringASessionGivesOneNoticePerWriteAndW
   ASSERT_GE(held, 0);
   fs::remove_all(dir_);
 
-  EXPECT_EQ(numberedA2(3), 0);  // accepted all the same: the notice is the only report
+  EXPECT_EQ(numberedA2(3), -1);  // its line is not in the file: counted as rejected
   EXPECT_EQ(rejectedA2(), -1);
   EXPECT_EQ(notices_, (std::vector<std::string>{kWriteError + libraryPath(dirText_, "ZELTRA.txt"),
                                                 kWriteError + libraryPath(dirText_, "erro.txt")}));
@@ -77,7 +78,7 @@ TEST_F(FailingFiles, OutputFolderRemovedDuringASessionGivesOneNoticePerWriteAndW
   Finaliza_ZELTRA();
   EXPECT_TRUE(notices_.empty());
   expectNumberedLines(registerFile(), 4, 1);
-  EXPECT_NE(logFile().find("Registro A2\t5\t0\t1\t16,67%\t6\r\n"), std::string::npos) << logFile();
+  EXPECT_NE(logFile().find("Registro A2\t4\t0\t2\t33,33%\t6\r\n"), std::string::npos) << logFile();
 
   // With the folder gone at the close, the statistics give their notice too.
   ASSERT_EQ(start(), 0);
@@ -86,17 +87,15 @@ TEST_F(FailingFiles, OutputFolderRemovedDuringASessionGivesOneNoticePerWriteAndW
   EXPECT_EQ(notices_, (std::vector<std::string>{kWriteError + libraryPath(dirText_, "log.txt")}));
 }
 
-TEST_F(FailingFiles, FolderNameWithANulInsideNamesNoFolderAndNoFileIsWrittenElsewhere) {
-  // The system would read the name only up to the NUL: "<dir>/novo", a file the
-  // writes would create, while the notices named another path.
+TEST_F(FailingFiles, FolderNameWithANulInsideIsReadUpToTheNul) {
+  // A text ends at its first NUL, whatever its length word says: the folder
+  // is "<dir>/novo", which does not exist, and no file is written anywhere.
   const std::string folder = dirText_ + "/novo" + std::string(1, '\0') + "x";
-  ASSERT_EQ(Inicia_ZELTRA(Texto(folder), Texto(dirText_)), 0);
-  EXPECT_EQ(numberedA2(0), 0);
-  Finaliza_ZELTRA();
+  ASSERT_EQ(Inicia_ZELTRA(Texto(folder), Texto(dirText_)), -1);
+  EXPECT_EQ(numberedA2(0), -1);
   EXPECT_FALSE(fs::exists(dir_ / "novo"));
-  const std::string shown = dirText_ + "/novo";  // a notice is a NUL-terminated text: it ends there
-  EXPECT_EQ(notices_, (std::vector<std::string>{"Erro. Diretório de saída informado inexistente. "_cp + shown,
-                                                kWriteError + shown, kWriteError + shown}));
+  EXPECT_TRUE(fs::is_empty(dir_));
+  EXPECT_EQ(notices_[0], "Erro. Diretório de saída informado inexistente. "_cp + dirText_ + "/novo/");
 }
 
 TEST_F(FailingFiles, ErrorFileReplacedByAFolderLosesNoRegisterLineAndStillCounts) {
@@ -176,8 +175,9 @@ TEST_F(FailingFiles, FullDiskNeverLeavesAPartOfALine) {
 
   const std::string registerNotice = kWriteError + libraryPath(dirText_, "ZELTRA.txt");
   const std::string errorNotice = kWriteError + libraryPath(dirText_, "erro.txt");
+  // The lines that do not fit are rejected: the record counts and its trailer count only whole lines.
   EXPECT_EQ(report,
-            "0 0 0 0 0 0 0 0 0 0 0 0 -1\n" + registerNotice + "\n" + registerNotice + "\n" + errorNotice + "\n");
+            "0 0 0 0 0 0 0 0 0 0 -1 -1 -1\n" + registerNotice + "\n" + registerNotice + "\n" + errorNotice + "\n");
   expectNumberedLines(registerFile(), 0, 10);
   const std::string errors = errorFile();
   EXPECT_TRUE(errors.empty() || errors == "<missing>") << errors.size() << " bytes of a cut account";
@@ -237,6 +237,57 @@ TEST_F(FailingFiles, ProcessKilledInALongSessionLeavesWholeLinesAndWholeAccounts
   for (int i = 0; i < blocks; ++i) expected += account;
   EXPECT_EQ(accounts, expected);
   EXPECT_LE(std::abs(blocks - count / 5), 1) << blocks << " accounts for " << count << " lines";
+}
+
+// An earlier file that cannot be deleted (here: a folder that refuses
+// changes to a process without root) would be appended to: the start fails,
+// naming it, and opens no session; nothing claims it was replaced.
+TEST_F(FailingFiles, OldFileThatCannotBeDeletedMakesTheStartFail) {
+  writeFile(dir_ / "ZELTRA.txt", "old\r\n");
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+  int status = 0;
+  const std::string report = inChild(
+      [&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return std::string("setuid failed");
+        const int32_t started = start();
+        return std::to_string(started) + " " + std::to_string(numberedA2(0));
+      },
+      status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  const std::string noSession = "-0   Função Inicia_ZELTRA não foi chamada antes de chamar uma função de registro"_cp;
+  EXPECT_EQ(report,
+            "-1 -1\nErro ao tentar apagar o arquivo " + libraryPath(dirText_, "ZELTRA.txt") + "\n" + noSession + "\n");
+  EXPECT_EQ(registerFile(), "old\r\n");
+  EXPECT_EQ(errorFile(), "<missing>");
+}
+
+// With no notice function, a notice goes to standard error. A pipe whose
+// reader has gone must not end the caller's process with SIGPIPE, and the
+// caller's own signal state is as it was.
+TEST_F(FailingFiles, NoticeToAClosedPipeRaisesNoSigpipe) {
+  int status = 0;
+  const std::string report = inChild(
+      [&] {
+        DefineAviso_ZELTRA(nullptr, nullptr);
+        ::signal(SIGPIPE, SIG_DFL);
+        int fds[2];
+        if (::pipe(fds) != 0) return std::string("pipe failed");
+        ::close(fds[0]);
+        ::dup2(fds[1], STDERR_FILENO);
+        ::close(fds[1]);
+        std::string results = std::to_string(numberedA2(0));  // the "-0" notice, to the closed pipe
+        sigset_t set;
+        ::sigpending(&set);
+        results += ::sigismember(&set, SIGPIPE) ? " pending" : " none";
+        ::pthread_sigmask(SIG_BLOCK, nullptr, &set);
+        results += ::sigismember(&set, SIGPIPE) ? " blocked" : " unblocked";
+        return results;
+      },
+      status);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(report, "-1 none unblocked\n");
 }
 
 }  // namespace

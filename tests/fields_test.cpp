@@ -193,10 +193,11 @@ TEST_F(Engine, SingleOccurrenceMarkRejectsTheSecondAcceptedRecord) {
             std::string::npos);
 }
 
-TEST_F(Engine, StartWithAMissingFolderKeepsTheCountersOfTheLastSession) {
+TEST_F(Engine, StartWithAMissingFolderOpensNothingAndKeepsTheCountersOfTheLastSession) {
   ASSERT_EQ(write("D1"), 0);
   session_.finish();
-  ASSERT_EQ(session_.start(zt::nativePath(dir_ / "nada"), dirText_), 0);
+  ASSERT_EQ(session_.start(zt::nativePath(dir_ / "nada"), dirText_), -1);
+  EXPECT_FALSE(session_.openQuietly());
   EXPECT_EQ(session_.recordTypes().row(2).okCount, 1);
   zg::Session fresh;  // never started: no codes, everything counts in row 0
   fresh.setNoticeSink({[](const char*, void*) {}, nullptr});

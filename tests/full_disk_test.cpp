@@ -26,7 +26,8 @@ TEST_F(FullDisk, AWriteCutShortIsTakenBackAndEachFailedWriteGivesItsNotice) {
   std::string results;
   for (int n = 0; n < 12; ++n) results += std::to_string(numberedA2(n)) + " ";
   results += std::to_string(rejectedA2());
-  EXPECT_EQ(results, "0 0 0 0 0 0 0 0 0 0 0 0 -1");
+  // The lines that do not fit are rejected: the record counts and its trailer count only whole lines.
+  EXPECT_EQ(results, "0 0 0 0 0 0 0 0 0 0 -1 -1 -1");
 
   const std::string registerNotice = kWriteError + libraryPath(dirText_, "ZELTRA.txt");
   const std::string errorNotice = kWriteError + libraryPath(dirText_, "erro.txt");

@@ -1,5 +1,8 @@
 // Record A2 through the exported writer: the line, the error-file account,
 // observations, and the field formatting the writer applies.
+#include <cstring>
+#include <memory>
+
 #include "testkit/testkit.h"
 
 namespace zt {
@@ -139,6 +142,24 @@ TEST_F(RecordA2, CountedLengthIsHonouredAndTheCallerTextIsUntouched) {
   alignas(4) char unsized[16] = {'\xFF', '\xFF', '\xFF', '\xFF', 'x', 'y', 0};
   ASSERT_EQ(RegistroA2(Texto("28/08/2011"), unsized + 4, Texto("1"), Texto("1")), 0);
   EXPECT_EQ(registerFile().substr(50 + 10, 25), "xy" + std::string(23, ' '));
+}
+
+// A plain C string passed where a counted text belongs (a Delphi PChar, a C#
+// string marshalled as LPStr): the 4 bytes before it are no length. The text
+// ends at its first NUL, however far the length word points past it; each
+// buffer here is exactly as long as its bytes, so reading on would leave it.
+TEST_F(RecordA2, TextNeverRunsPastItsFirstNul) {
+  ASSERT_EQ(start(), 0);
+  const int32_t lengthWords[] = {INT32_MAX, 1 << 20, 3, 2};
+  for (const int32_t lengthWord : lengthWords) {
+    const std::unique_ptr<char[]> text(new char[sizeof lengthWord + 3]);
+    std::memcpy(text.get(), &lengthWord, sizeof lengthWord);
+    std::memcpy(text.get() + sizeof lengthWord, "xy", 3);
+    EXPECT_EQ(RegistroA2(Texto("28/08/2011"), text.get() + sizeof lengthWord, Texto("1"), Texto("1")), 0) << lengthWord;
+  }
+  const std::string line = "A220110828" + padded("xy", 25) + "1" + std::string(11, '0') + "1";
+  EXPECT_EQ(registerFile(), crlf({line, line, line, line}));
+  EXPECT_EQ(errorFile(), "<missing>") << "no over-long value was read";
 }
 
 TEST_F(RecordA2, DocumentTypeIsJudgedOnItsFirstDigit) {

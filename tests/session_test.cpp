@@ -1,10 +1,18 @@
 // The session: start and close, replaced files, missing directories, the gate,
 // free lines, the version, and the order of record types.
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "testkit/samples.h"
 #include "testkit/testkit.h"
 
 namespace zt {
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kNoSession = "-0   Função Inicia_ZELTRA não foi chamada antes de chamar uma função de registro"_cp;
 
@@ -64,28 +72,34 @@ TEST_F(Session, StartInAnEmptyFolderWritesNothing) {
   EXPECT_TRUE(notices_.empty());
 }
 
-TEST_F(Session, MissingInputFolderKeepsOldFilesAndAppendsToThem) {
-  writeFile(dir_ / "ZELTRA.txt", "old\r\n");
-  const std::string missing = nativePath(dir_ / "entrada");
-  EXPECT_EQ(Inicia_ZELTRA(Texto(dirText_), Texto(missing)), 0);
-  EXPECT_EQ(notices_, std::vector<std::string>{"Erro. Diretório de entrada informado inexistente. "_cp +
-                                                libraryPath(missing, "")});
-  ASSERT_EQ(validA2(), 0);
-  EXPECT_EQ(registerFile().substr(0, 7), "old\r\nA2");
-}
+// A start whose folder is missing opens no session: its records cannot reach
+// the folder, or would be appended to the files of the last session.
+TEST_F(Session, MissingFolderOpensNoSessionAndAGoodStartThenWorks) {
+  const std::string missing = nativePath(dir_ / "nao_existe");
+  const struct {
+    std::string output, input, notice;
+  } cases[] = {
+      {missing, dirText_, "Erro. Diretório de saída informado inexistente. "_cp + libraryPath(missing, "")},
+      {dirText_, missing, "Erro. Diretório de entrada informado inexistente. "_cp + libraryPath(missing, "")},
+  };
+  for (const auto& c : cases) {
+    writeFile(dir_ / "ZELTRA.txt", "old\r\n");
+    notices_.clear();
+    EXPECT_EQ(Inicia_ZELTRA(Texto(c.output), Texto(c.input)), -1) << c.notice;
+    EXPECT_EQ(notices_, std::vector<std::string>{c.notice});
+    notices_.clear();
+    EXPECT_EQ(validA2(), -1) << "no session: nothing is accepted";
+    EXPECT_EQ(notices_, std::vector<std::string>{kNoSession});
+    EXPECT_EQ(registerFile(), "old\r\n") << "the old file is neither replaced nor appended to";
+    EXPECT_EQ(errorFile(), "<missing>");
 
-TEST_F(Session, MissingOutputFolderOpensTheSessionAndEveryWriteFails) {
-  const std::string missing = nativePath(dir_ / "saida");
-  EXPECT_EQ(Inicia_ZELTRA(Texto(missing), Texto(dirText_)), 0);
-  ASSERT_EQ(notices_, std::vector<std::string>{"Erro. Diretório de saída informado inexistente. "_cp +
-                                                libraryPath(missing, "")});
-  EXPECT_EQ(validA2(), 0);  // accepted all the same; the write failure is only reported
-  EXPECT_EQ(RegistroA2(nullptr, nullptr, nullptr, nullptr), -1);
-  Finaliza_ZELTRA();
-  const std::string failed = "Erro ao tentar escrever no arquivo ";
-  EXPECT_EQ(notices_, (std::vector<std::string>{notices_[0], failed + libraryPath(missing, "ZELTRA.txt"),
-                                                failed + libraryPath(missing, "erro.txt"),
-                                                failed + libraryPath(missing, "log.txt")}));
+    ASSERT_EQ(start(), 0) << "the corrected start opens the session";
+    ASSERT_EQ(validA2(), 0);
+    Finaliza_ZELTRA();
+    EXPECT_EQ(registerFile().size(), 50u) << "the old file was replaced";
+    EXPECT_NE(logFile().find("Registro A2\t1\t0\t0\t0,00%\t1\r\n"), std::string::npos) << logFile();
+    for (const char* name : {"erro.txt", "log.txt"}) std::filesystem::remove(dir_ / name);
+  }
 }
 
 TEST_F(Session, TrailingSeparatorIsDoubledAndNamesTheSameFiles) {
@@ -93,13 +107,207 @@ TEST_F(Session, TrailingSeparatorIsDoubledAndNamesTheSameFiles) {
   ASSERT_EQ(Inicia_ZELTRA(Texto(withSeparator), Texto(withSeparator)), 0);
   ASSERT_EQ(validA2(), 0);
   EXPECT_EQ(registerFile().size(), 50u);
-  Finaliza_ZELTRA();
-  // The doubled separator shows in the write-failure notice once the folder is gone.
-  std::filesystem::remove_all(dir_);
-  ASSERT_EQ(Inicia_ZELTRA(Texto(withSeparator), Texto(withSeparator)), 0);
-  notices_.clear();
+  // The doubled separator shows in the write-failure notice: a folder in the
+  // register file's place cannot be appended to.
+  std::filesystem::remove(dir_ / "ZELTRA.txt");
+  std::filesystem::create_directory(dir_ / "ZELTRA.txt");
   Trata_ZELTRA(Texto("x"));
   EXPECT_EQ(notices_, std::vector<std::string>{"Erro ao tentar escrever no arquivo " + libraryPath(withSeparator, "ZELTRA.txt")});
+}
+
+// A record whose line could not be appended is not accepted: it returns -1,
+// counts as rejected, and the trailers count only the lines in the file.
+TEST_F(Session, RecordWhoseLineCannotBeWrittenIsRejectedAndTrailersCountOnlyLinesPresent) {
+  ASSERT_EQ(start(), 0);
+  ASSERT_EQ(write("D2", samples::of("D2")), 0);
+  // A folder in the register file's place: the next line cannot be appended.
+  const std::string kept = registerFile();
+  fs::remove(dir_ / "ZELTRA.txt");
+  fs::create_directory(dir_ / "ZELTRA.txt");
+  EXPECT_EQ(write("D2", samples::of("D2")), -1);
+  EXPECT_EQ(notices_,
+            std::vector<std::string>{"Erro ao tentar escrever no arquivo " + libraryPath(dirText_, "ZELTRA.txt")});
+  fs::remove(dir_ / "ZELTRA.txt");
+  writeFile(dir_ / "ZELTRA.txt", kept);
+  ASSERT_EQ(write("D9", samples::of("D9")), 0);
+  Finaliza_ZELTRA();
+  const std::vector<std::string> lines = linesOf(registerFile());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].substr(30), "000001000000") << "D9 counts the one D2 in the file, and no D3";
+  EXPECT_NE(logFile().find("Registro D2\t1\t0\t1\t50,00%\t2\r\n"), std::string::npos) << logFile();
+}
+
+// UltimoRegistro_ZELTRA: the account of the last record call, through a
+// buffer of exactly its size.
+std::string lastAccount() {
+  const int32_t length = UltimoRegistro_ZELTRA(nullptr, 0);
+  if (length < 0) return "<failed>";
+  std::string buffer(static_cast<std::size_t>(length) + 1, 'x');
+  if (UltimoRegistro_ZELTRA(buffer.data(), length + 1) != length || buffer.back() != '\0') return "<not copied>";
+  buffer.pop_back();
+  return buffer;
+}
+
+TEST_F(Session, LastRecordAccountIsWhatItsCallWroteToTheErrorFileAndItsNotices) {
+  EXPECT_EQ(validA2(), -1);
+  EXPECT_EQ(lastAccount(), kNoSession + "\r\n");
+  ASSERT_EQ(start(), 0);
+  // What the error file gained since it held `before` bytes.
+  const auto errorBytes = [this] { return fs::exists(dir_ / "erro.txt") ? errorFile().size() : 0; };
+  const auto errorsSince = [this](std::size_t before) {
+    return fs::exists(dir_ / "erro.txt") ? errorFile().substr(before) : std::string();
+  };
+  const struct {
+    const char* name;
+    int32_t (*call)();
+    int32_t result;
+  } records[] = {
+      {"accepted", validA2, 0},
+      {"rejected", [] { return RegistroA2(Texto("31/02/2016"), Texto("x"), Texto("7"), Texto("1")); }, -1},
+      {"observed", [] { return RegistroA2(Texto("28/08/2011"), Texto(std::string(30, 'x')), Texto("1"), Texto("1")); },
+       0},
+      {"free line", [] { return Trata_ZELTRA(Texto("linha")), 0; }, 0},
+  };
+  for (const auto& record : records) {
+    const std::size_t before = errorBytes();
+    EXPECT_EQ(record.call(), record.result) << record.name;
+    const std::string account = lastAccount();
+    EXPECT_EQ(account, errorsSince(before)) << record.name;
+    EXPECT_EQ(account.empty(), std::string(record.name) == "accepted" || std::string(record.name) == "free line");
+  }
+  const std::string rejected = (records[1].call(), lastAccount());
+  EXPECT_NE(rejected.find("\t  -1   Data do Movimento Inv"), std::string::npos) << rejected;
+  EXPECT_NE(rejected.find("\t  -2   "), std::string::npos) << rejected;
+
+  // A line that could not be written: the notice, as a line of the account.
+  fs::remove(dir_ / "ZELTRA.txt");
+  fs::create_directory(dir_ / "ZELTRA.txt");
+  const std::string failed = "Erro ao tentar escrever no arquivo " + libraryPath(dirText_, "ZELTRA.txt") + "\r\n";
+  EXPECT_EQ(validA2(), -1);
+  EXPECT_EQ(lastAccount(), failed);
+  Trata_ZELTRA(Texto("linha"));
+  EXPECT_EQ(lastAccount(), failed);
+  const std::size_t before = errorBytes();
+  EXPECT_EQ(records[2].call(), -1);
+  EXPECT_EQ(lastAccount(), failed + errorsSince(before)) << "the notice, then its observations";
+
+  // A smaller buffer gets the beginning, NUL-terminated, and the full length.
+  const std::string full = lastAccount();
+  char small[8];
+  EXPECT_EQ(UltimoRegistro_ZELTRA(small, sizeof small), static_cast<int32_t>(full.size()));
+  EXPECT_EQ(std::string(small), full.substr(0, 7));
+  EXPECT_EQ(UltimoRegistro_ZELTRA(small, 1), static_cast<int32_t>(full.size()));
+  EXPECT_EQ(small[0], '\0');
+  // Other calls leave the account of the last record call as it was.
+  Finaliza_ZELTRA();
+  EXPECT_EQ(lastAccount(), full);
+}
+
+// Another process with a session in a folder: session_holder, built beside
+// this program, started through the command interpreter.
+class OtherProcess {
+ public:
+  OtherProcess(const fs::path& folder, const fs::path& control, const std::string& mode) : control_(control) {
+    fs::create_directories(control);
+    const auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
+    std::string command = quoted(fs::path(ZELTRA_SESSION_HOLDER).make_preferred().string()) + " " +
+                          quoted(nativePath(folder)) + " " + quoted(nativePath(control)) + " " + mode;
+#ifdef _WIN32
+    command = quoted(command);  // cmd /c takes off the outermost quotes
+#endif
+    process_ = std::thread([this, command] {
+      status_ = std::system(command.c_str());
+      ended_ = true;
+    });
+  }
+  OtherProcess(const OtherProcess&) = delete;
+  OtherProcess& operator=(const OtherProcess&) = delete;
+  ~OtherProcess() { end(); }
+
+  // Its result of Inicia_ZELTRA, once it has one; -99 when it never started.
+  int started() const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!fs::exists(control_ / "started")) {
+      if (ended_ || std::chrono::steady_clock::now() > deadline) return -99;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::stoi(readFile(control_ / "started"));
+  }
+  // Lets it go on to its end and waits for that: its exit status.
+  int end() {
+    if (process_.joinable()) {
+      writeFile(control_ / "release", "");
+      process_.join();
+    }
+    return status_;
+  }
+
+ private:
+  fs::path control_;
+  std::thread process_;
+  std::atomic<bool> ended_{false};
+  int status_ = -1;
+};
+
+// One session per output folder, whatever process holds it: a second start
+// would delete the first session's files and mix both sessions in one file.
+TEST_F(Session, OutputFolderHeldByAnotherProcessRefusesTheStartUntilReleased) {
+  const std::string busy = "Erro. Diretório de saída em uso por outra sessão. "_cp + libraryPath(dirText_, "");
+  // "finish" releases the folder with Finaliza_ZELTRA; "exit" only by the end of its process.
+  for (const std::string mode : {"finish", "exit"}) {
+    OtherProcess other(dir_, dir_ / ("controle-" + mode), mode);
+    ASSERT_EQ(other.started(), 0) << mode;
+    notices_.clear();
+    EXPECT_EQ(start(), -1) << mode;
+    EXPECT_EQ(notices_, std::vector<std::string>{busy}) << mode;
+    EXPECT_EQ(validA2(), -1) << mode << ": no session was opened here";
+    EXPECT_EQ(other.end(), 0) << mode;
+    ASSERT_EQ(start(), 0) << mode;
+    Finaliza_ZELTRA();
+  }
+  // The other way round: this session holds the folder and keeps its file whole.
+  ASSERT_EQ(start(), 0);
+  ASSERT_EQ(validA2(), 0);
+  OtherProcess other(dir_, dir_ / "controle-outro", "finish");
+  EXPECT_EQ(other.started(), -1);
+  EXPECT_EQ(other.end(), 0);
+  ASSERT_EQ(validA2(), 0);
+  Finaliza_ZELTRA();
+  EXPECT_EQ(linesOf(registerFile()).size(), 2u);
+}
+
+// Paths longer than 260 characters: the folder is found and every file is
+// written and replaced. (ASCII names: the Wine of the test machines has no
+// UTF-8 locale for its file names.)
+TEST_F(Session, LongPathsWork) {
+  const std::string name = "pasta de saida com um nome bem comprido";
+  const fs::path component = name;
+#ifdef _WIN32
+  // The test's own file functions need the long-path prefix too.
+  fs::path deep = L"\\\\?\\" + fs::absolute(dir_).make_preferred().wstring();
+#else
+  fs::path deep = dir_;
+#endif
+  const fs::path top = deep / component;
+  std::string folder = dirText_;
+  while (folder.size() < 300) {
+    folder = libraryPath(folder, name);
+    deep /= component;
+    fs::create_directory(deep);
+  }
+  for (int session = 0; session < 2; ++session) {
+    ASSERT_EQ(Inicia_ZELTRA(Texto(folder), Texto(folder)), 0) << session;
+    ASSERT_EQ(validA2(), 0);
+    ASSERT_EQ(RegistroA2(nullptr, nullptr, nullptr, nullptr), -1);
+    Finaliza_ZELTRA();
+    EXPECT_EQ(readFile(deep / "ZELTRA.txt").size(), 50u);
+    EXPECT_NE(readFile(deep / "erro.txt").find("REGISTRO A2"), std::string::npos);
+    EXPECT_NE(readFile(deep / "log.txt").find("Registro A2\t1\t0\t1\t"), std::string::npos);
+  }
+  EXPECT_NE(readFile(deep / "erro.txt").find("O arquivo de LOG previamente existente"), std::string::npos);
+  EXPECT_TRUE(notices_.empty()) << notices_.front();
+  std::error_code ignored;
+  fs::remove_all(top, ignored);
 }
 
 TEST_F(Session, FreeLinesAreAppendedUnchanged) {

@@ -229,6 +229,41 @@ TEST_F(CodedValidatorsAnswer, OddInputsGiveAnAnswerAndNoNotice) {
   EXPECT_TRUE(notices_.empty());
 }
 
+// A caller that declares a 32-bit result (C#'s default bool marshalling, a
+// VB6 Long, ctypes' default int) reads the whole result register: it must
+// hold 0 or 1 as a whole, the value a caller reading one byte sees.
+TEST_F(CodedValidatorsAnswer, WholeResultRegisterHoldsZeroOrOne) {
+  using WideResult = int32_t(ZELTRA_CALL*)(ZeltraTexto_t);
+  // Through the generic function pointer type, as a caller's own declaration would bind it.
+  const auto wide = [](auto check) { return reinterpret_cast<WideResult>(reinterpret_cast<void (*)()>(check)); };
+  struct Named {
+    const char* name;
+    Validator check;
+    std::string valid;
+  };
+  std::vector<Named> all = {{"vCNPJ", vCNPJ, "12345678000195"},
+                            {"vCPF", vCPF, "39053344705"},
+                            {"vUF", vUF, "SP"},
+                            {"vCEP", vCEP, "01000001"},
+                            {"vCOD_CFOP", vCOD_CFOP, ""},
+                            {"vCOD_NCM", vCOD_NCM, ""},
+                            {"vCod_Municipio", vCod_Municipio, ""},
+                            {"vCOD_PAIS", vCOD_PAIS, ""}};
+  for (const Coded& v : kValidators) all.push_back({v.name, v.check, v.accepted.front()});
+  ASSERT_EQ(start(), 0);  // the code-file validators answer 0 here, with a notice: no table
+  for (const Named& v : all) {
+    for (const std::string& value : {v.valid, std::string("XX"), std::string("\xFF"), std::string()}) {
+      const int32_t answer = wide(v.check)(Texto(value));
+      EXPECT_TRUE(answer == 0 || answer == 1) << v.name << "(\"" << value << "\") read as " << answer;
+      EXPECT_EQ(answer, v.check(Texto(value))) << v.name << "(\"" << value << "\")";
+    }
+  }
+  using WideResult2 = int32_t(ZELTRA_CALL*)(ZeltraTexto_t, ZeltraTexto_t);
+  const auto registrationCheck = reinterpret_cast<WideResult2>(reinterpret_cast<void (*)()>(vInscEst));
+  const int32_t registration = registrationCheck(Texto("ISENTO"), Texto("SP"));
+  EXPECT_TRUE(registration == 0 || registration == 1) << "vInscEst read as " << registration;
+}
+
 struct Case {
   const char* name;
   Validator check;

@@ -102,17 +102,42 @@ TEST_F(CodeFiles, WithoutASessionEachShowsTheNoticeAndAnswersZero) {
   EXPECT_EQ(notices_, std::vector<std::string>{kNoSession});
 }
 
-TEST_F(CodeFiles, MissingFileHeadingOnlyAndEmptyFileHoldNoCode) {
+TEST_F(CodeFiles, HeadingOnlyAndEmptyFileHoldNoCode) {
   ASSERT_EQ(start(), 0);
   writeFile(dir_ / "heading_no_line_end.txt", "5405 CFOP");
   writeFile(dir_ / "empty.txt", "");
-  for (const fs::path& file : {dir_ / "missing.txt", kTables / "SO_CABECALHO.txt", dir_ / "heading_no_line_end.txt",
-                               dir_ / "empty.txt", dir_}) {
+  for (const fs::path& file : {kTables / "SO_CABECALHO.txt", dir_ / "heading_no_line_end.txt", dir_ / "empty.txt"}) {
     ASSERT_EQ(DefineTabela_ZELTRA(Texto("CFOP"), Texto(nativePath(file))), 0);
     EXPECT_EQ(vCOD_CFOP(Texto("5405|")), 0) << file;
     EXPECT_EQ(vCOD_CFOP(Texto("CFOP|")), 0) << file;
   }
   EXPECT_TRUE(notices_.empty());
+}
+
+// A table that cannot be read is not taken for a table without the code: its
+// validator answers 0 with a notice naming the table and the file, on every
+// call; DefineTabela_ZELTRA refuses a path that names no readable file and
+// keeps the path it had.
+TEST_F(CodeFiles, UnreadableTableIsReportedAndItsPathIsRefused) {
+  ASSERT_EQ(start(), 0);
+  useExampleTables();
+  for (const fs::path& unreadable : {dir_ / "missing.txt", dir_}) {
+    for (const Table& table : kTablesByKind) {
+      EXPECT_EQ(DefineTabela_ZELTRA(Texto(table.kind), Texto(nativePath(unreadable))), -1) << table.kind;
+      EXPECT_EQ(table.check(Texto(table.knownValue)), 1) << table.kind << ": the earlier path stays";
+    }
+  }
+  EXPECT_TRUE(notices_.empty());
+
+  // A file set, then gone: a notice for each call.
+  const fs::path gone = dir_ / "ncm.txt";
+  fs::copy_file(kTables / "NCM.txt", gone);
+  ASSERT_EQ(DefineTabela_ZELTRA(Texto("NCM"), Texto(nativePath(gone))), 0);
+  fs::remove(gone);
+  EXPECT_EQ(vCOD_NCM(Texto("87654321|")), 0);
+  EXPECT_EQ(vCOD_NCM(Texto("123456789|")), 0);  // a key too long for any code: the table is still unread
+  const std::string notice = "Erro ao tentar ler a tabela NCM no arquivo " + nativePath(gone);
+  EXPECT_EQ(notices_, std::vector<std::string>(2, notice));
 }
 
 TEST_F(CodeFiles, LineEndsAndALastLineWithoutOne) {
@@ -175,8 +200,8 @@ TEST_F(CodeFiles, LargeFileIsReadWhole) {
 TEST_F(CodeFiles, FileIsReadAnewOnEveryCall) {
   ASSERT_EQ(start(), 0);
   const fs::path path = dir_ / "paises.txt";
-  ASSERT_EQ(DefineTabela_ZELTRA(Texto("PAIS"), Texto(nativePath(path))), 0);
   writeFile(path, "PAIS\n 31 Um\n");
+  ASSERT_EQ(DefineTabela_ZELTRA(Texto("PAIS"), Texto(nativePath(path))), 0);
   EXPECT_EQ(vCOD_PAIS(Texto("31|")), 1);
   writeFile(path, "PAIS\n 32 Outro\n");
   EXPECT_EQ(vCOD_PAIS(Texto("31|")), 0);
@@ -192,7 +217,8 @@ TEST_F(CodeFiles, DefineTabelaTakesTheFourKindsOnly) {
   // Nothing was changed by the refused calls.
   for (const Table& table : kTablesByKind) EXPECT_EQ(table.check(Texto(table.knownValue)), 1) << table.kind;
   // Each kind has its own path.
-  ASSERT_EQ(DefineTabela_ZELTRA(Texto("NCM"), Texto(nativePath(dir_ / "missing.txt"))), 0);
+  writeFile(dir_ / "other.txt", "Heading\r\n");
+  ASSERT_EQ(DefineTabela_ZELTRA(Texto("NCM"), Texto(nativePath(dir_ / "other.txt"))), 0);
   EXPECT_EQ(vCOD_NCM(Texto("87654321|")), 0);
   EXPECT_EQ(vCOD_CFOP(Texto("5405|")), 1);
 }
@@ -213,15 +239,25 @@ TEST_F(CodeFiles, DefaultFilesBesideTheLibrary) {
     EXPECT_EQ(table.check(Texto(table.knownValue)), 1) << table.kind;
   }
   // A path set replaces the default; an empty one brings it back.
-  ASSERT_EQ(DefineTabela_ZELTRA(Texto("CFOP"), Texto(nativePath(dir_ / "missing.txt"))), 0);
+  writeFile(dir_ / "other.txt", "Heading\r\n");
+  ASSERT_EQ(DefineTabela_ZELTRA(Texto("CFOP"), Texto(nativePath(dir_ / "other.txt"))), 0);
   EXPECT_EQ(vCOD_CFOP(Texto("5405|")), 0);
   ASSERT_EQ(DefineTabela_ZELTRA(Texto("CFOP"), Texto("")), 0);
   EXPECT_EQ(vCOD_CFOP(Texto("5405|")), 1);
+  EXPECT_TRUE(notices_.empty());
+  // Without its default file, each validator names the file it looked for:
+  // its default name in the library's folder (as the system names that folder).
   for (const Table& table : kTablesByKind) {
     fs::remove(kLibraryFolder / table.defaultName);
+    notices_.clear();
     EXPECT_EQ(table.check(Texto(table.knownValue)), 0) << table.kind;
+    ASSERT_EQ(notices_.size(), 1u) << table.kind;
+    const std::string prefix = "Erro ao tentar ler a tabela " + std::string(table.kind) + " no arquivo ";
+    ASSERT_EQ(notices_[0].rfind(prefix, 0), 0u) << notices_[0];
+    const fs::path named = notices_[0].substr(prefix.size());
+    EXPECT_EQ(named.filename(), table.defaultName);
+    EXPECT_TRUE(fs::equivalent(named.parent_path(), kLibraryFolder)) << named;
   }
-  EXPECT_TRUE(notices_.empty());
 }
 
 }  // namespace

@@ -38,6 +38,22 @@ void appendAccount(std::string& block, const RecordLists& lists, bool withErrors
     }
   }
 }
+
+// Marks a record call: its account starts empty and collects what the call
+// writes to the error file and the notices it gives.
+class RecordCall {
+ public:
+  RecordCall(bool& flag, std::string& account) : flag_(flag) {
+    account.clear();
+    flag_ = true;
+  }
+  RecordCall(const RecordCall&) = delete;
+  RecordCall& operator=(const RecordCall&) = delete;
+  ~RecordCall() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
 }  // namespace
 
 Session& processSession() {
@@ -45,7 +61,11 @@ Session& processSession() {
   return session;
 }
 
-void Session::notify(std::string_view text) const {
+void Session::notify(std::string_view text) {
+  if (recordCall_) {
+    account_ += text;
+    account_ += kCrLf;
+  }
   if (notices_.function != nullptr) {
     const std::string copy(text);  // the callback gets a NUL-terminated text
     notices_.function(copy.c_str(), notices_.context);
@@ -54,11 +74,10 @@ void Session::notify(std::string_view text) const {
   }
 }
 
-void Session::append(const std::string& path, std::string_view bytes) const {
-  if (!platform::appendToFile(path, bytes)) {
-    std::string message(std::string("Erro ao tentar escrever no arquivo ") + path);
-    notify(message);
-  }
+bool Session::append(const std::string& path, std::string_view bytes) {
+  if (platform::appendToFile(path, bytes)) return true;
+  notify(std::string("Erro ao tentar escrever no arquivo ") + path);
+  return false;
 }
 
 bool Session::isOpen() {
@@ -66,25 +85,35 @@ bool Session::isOpen() {
   return open_;
 }
 
+std::int32_t Session::failStart(std::string_view notice) {
+  notify(notice);
+  lists_.clear();
+  folderLock_.unlock();
+  return -1;
+}
+
 std::int32_t Session::start(std::string_view outputDirectory, std::string_view inputDirectory) {
   if (open_) return -1;
-  open_ = true;
   lists_.clear();
   regional_ = platform::regionalSettings();
   registerPath_ = platform::joinPath(outputDirectory, "ZELTRA.txt");
   errorPath_ = platform::joinPath(outputDirectory, "erro.txt");
   logPath_ = platform::joinPath(outputDirectory, "log.txt");
   const std::string separator = platform::joinPath("", "");
-  if (!platform::directoryExists(outputDirectory)) {
-    notify(std::string("Erro. Diretório de saída informado inexistente. "_w) + std::string(outputDirectory) +
-           separator);
-    return 0;
-  }
-  if (!platform::directoryExists(inputDirectory)) {
-    notify(std::string("Erro. Diretório de entrada informado inexistente. "_w) + std::string(inputDirectory) +
-           separator);
-    return 0;
-  }
+  // A session that could not write its files, or would append to the files
+  // of another session, is not opened: the caller learns it from the -1.
+  if (!platform::directoryExists(outputDirectory))
+    return failStart(std::string("Erro. Diretório de saída informado inexistente. "_w) + std::string(outputDirectory) +
+                     separator);
+  if (!platform::directoryExists(inputDirectory))
+    return failStart(std::string("Erro. Diretório de entrada informado inexistente. "_w) + std::string(inputDirectory) +
+                     separator);
+  // Held for the session's life, so no other session, of this process or
+  // another, deletes or appends to its files. A file system that has no
+  // locks leaves the folder unguarded rather than unusable.
+  if (folderLock_.lock(outputDirectory) == platform::FolderLock::Result::Busy)
+    return failStart(std::string("Erro. Diretório de saída em uso por outra sessão. "_w) +
+                     std::string(outputDirectory) + separator);
   struct Replaced {
     const std::string& path;
     std::string_view notice;
@@ -95,11 +124,12 @@ std::int32_t Session::start(std::string_view outputDirectory, std::string_view i
       {logPath_, "\tO arquivo de LOG previamente existente foi substituído pelo novo arquivo gerado."_w},
   };
   for (const Replaced& file : files) {
-    if (platform::fileExists(file.path)) {
-      platform::removeFile(file.path);
-      lists_.observations.emplace_back(file.notice);
-    }
+    if (!platform::fileExists(file.path)) continue;
+    // A file that stays would be appended to: the new session would carry the old one's lines.
+    if (!platform::removeFile(file.path)) return failStart("Erro ao tentar apagar o arquivo " + file.path);
+    lists_.observations.emplace_back(file.notice);
   }
+  open_ = true;
   if (!lists_.observations.empty()) flushRecordLog();
   table_.reset();
   return 0;
@@ -110,19 +140,26 @@ void Session::finish() {
   writeStatistics();
   lists_.clear();
   open_ = false;
+  folderLock_.unlock();
 }
 
-void Session::trata(std::string_view line) {
-  if (!isOpen()) return;
+bool Session::writeLine(std::string_view line) {
   block_.clear();
   appendLine(block_, line);
-  append(registerPath_, block_);
+  const bool written = append(registerPath_, block_);
   if (!lists_.observations.empty()) {
     block_.clear();
     appendAccount(block_, lists_, false);
+    if (recordCall_) account_ += block_;
     append(errorPath_, block_);
   }
   lists_.clear();
+  return written;
+}
+
+bool Session::trata(std::string_view line) {
+  const RecordCall call(recordCall_, account_);
+  return isOpen() && writeLine(line);
 }
 
 void Session::flushRecordLog() {
@@ -130,6 +167,7 @@ void Session::flushRecordLog() {
   if (!lists_.errors.empty() || !lists_.observations.empty()) {
     block_.clear();
     appendAccount(block_, lists_, true);
+    if (recordCall_) account_ += block_;
     append(errorPath_, block_);
   }
   lists_.clear();
@@ -175,6 +213,7 @@ std::string paddedDescription(const RecordLayout& layout, const FieldLayout& fie
 }  // namespace
 
 std::int32_t Session::writeRecord(const RecordLayout& layout, std::span<const std::string_view> arguments) {
+  const RecordCall call(recordCall_, account_);
   if (!isOpen()) return -1;
   const std::size_t fieldCount = layout.fields.size();
   const std::size_t argumentCount = layout.argumentCount();
@@ -250,9 +289,14 @@ std::int32_t Session::writeRecord(const RecordLayout& layout, std::span<const st
   if (lists_.errors.empty()) {
     line_.assign(layout.code);
     for (std::size_t i = 0; i < fieldCount; ++i) line_ += values_[i];
-    trata(line_);
-    ++counters.okCount;
-    return 0;
+    if (writeLine(line_)) {
+      ++counters.okCount;
+      return 0;
+    }
+    // Its line is not in the file: counted as rejected, so every trailer
+    // count (taken from the accepted records) equals the lines present.
+    ++counters.errorCount;
+    return -1;
   }
   flushRecordLog();
   ++counters.errorCount;

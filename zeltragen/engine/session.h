@@ -24,7 +24,10 @@ struct NoticeSink {
 
 class Session {
  public:
-  // -1 when a session is already open, else 0 (also when a directory is missing).
+  // 0 when the session is open. -1, with no session opened, when one is
+  // already open (silently), or after a notice when a directory is missing,
+  // another session holds the output directory, or an earlier output file
+  // cannot be deleted.
   std::int32_t start(std::string_view outputDirectory, std::string_view inputDirectory);
   void finish();
 
@@ -32,18 +35,25 @@ class Session {
   bool isOpen();
   bool openQuietly() const { return open_; }
 
-  // Runs the record-writer steps for one record: 0 accepted, -1 rejected or no session.
+  // Runs the record-writer steps for one record: 0 accepted and its line
+  // appended; -1 rejected, its line not appended (counted as rejected), or no session.
   std::int32_t writeRecord(const RecordLayout& layout, std::span<const std::string_view> arguments);
 
-  // Appends a finished line to the register file (and the record's account to
-  // the error file when it has observations).
-  void trata(std::string_view line);
+  // Appends a caller's own line to the register file. False when there is no
+  // session or the line could not be appended.
+  bool trata(std::string_view line);
   // Writes the account of a rejected record (or the session notices).
   void flushRecordLog();
   void writeStatistics();
 
   void setNoticeSink(NoticeSink sink) { notices_ = sink; }
-  void notify(std::string_view cp1252Text) const;
+  void notify(std::string_view cp1252Text);
+
+  // The account of the last record call (a record writer or trata): the
+  // bytes it wrote, or failed to write, to the error file, then a line for
+  // each notice it gave (the line that could not be written, no session).
+  // Empty for a record accepted without observations.
+  const std::string& lastAccount() const { return account_; }
 
   const RecordTypeTable& recordTypes() const { return table_; }
   RecordTypeTable& recordTypes() { return table_; }
@@ -53,9 +63,16 @@ class Session {
   const std::string& logFilePath() const { return logPath_; }
 
  private:
-  void append(const std::string& path, std::string_view bytes) const;
+  bool append(const std::string& path, std::string_view bytes);
+  // Appends the line to the register file, and the record's account to the
+  // error file when it has observations; false when the line failed.
+  bool writeLine(std::string_view line);
+  std::int32_t failStart(std::string_view notice);  // shows it, releases the folder and gives -1
 
   bool open_ = false;
+  bool recordCall_ = false;  // notices and error-file bytes go into account_
+  std::string account_;
+  platform::FolderLock folderLock_;
   std::string registerPath_, errorPath_, logPath_;
   RecordLists lists_;
   RecordTypeTable table_;

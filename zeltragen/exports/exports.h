@@ -5,6 +5,7 @@
 #define ZELTRAGEN_BUILDING 1
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 
 #include "ZeltraGen.h"
@@ -13,18 +14,32 @@ namespace zg {
 
 // The caller's counted text: the length is the 32-bit word before the first
 // character; a null pointer is empty; a negative length reads up to the NUL.
+// The text never runs past its first NUL: a plain C string passed by mistake,
+// whose "length" is whatever bytes precede it, is read up to its NUL and no
+// further into foreign memory.
 inline std::string_view argument(ZeltraTexto_t text) {
   if (text == nullptr) return {};
   std::int32_t length = 0;
   std::memcpy(&length, text - sizeof length, sizeof length);
   if (length < 0) return std::string_view(text);
-  return {text, static_cast<std::size_t>(length)};
+  const void* nul = std::memchr(text, '\0', static_cast<std::size_t>(length));
+  return {text, nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - text)
+                               : static_cast<std::size_t>(length)};
 }
 
-// Runs the body; any exception becomes the export's failure value.
+// One lock for every export: calls from several threads run one at a time,
+// so none sees another's half-written state. Recursive, so a notice function
+// of the caller may itself call the library.
+inline std::recursive_mutex& exportLock() {
+  static std::recursive_mutex lock;
+  return lock;
+}
+
+// Runs the body alone; any exception becomes the export's failure value.
 template <typename Result, typename Body>
 Result guarded(Result failure, Body&& body) noexcept {
   try {
+    const std::lock_guard<std::recursive_mutex> alone(exportLock());
     return body();
   } catch (...) {
     return failure;

@@ -1,4 +1,7 @@
-// Session, free lines, version and notices.
+// Session, free lines, version, notices and the account of the last record.
+#include <algorithm>
+#include <climits>
+
 #include "engine/session.h"
 #include "exports/exports.h"
 
@@ -25,15 +28,31 @@ ZELTRA_API void ZELTRA_CALL Trata_ZELTRA(ZeltraTexto_t linha) {
   });
 }
 
+// A constant: it touches no state, so it needs no lock.
 ZELTRA_API int32_t ZELTRA_CALL Info_Versao(void) { return 100; }
 
 ZELTRA_API void ZELTRA_CALL DefineAviso_ZELTRA(ZeltraAviso_t aviso, void* contexto) {
-  // The caller's function has the export calling convention; the engine calls a plain one.
-  static ZeltraAviso_t callerFunction = nullptr;
-  callerFunction = aviso;
-  processSession().setNoticeSink(
-      aviso == nullptr ? zg::NoticeSink{}
-                       : zg::NoticeSink{[](const char* texto, void* ctx) { callerFunction(texto, ctx); }, contexto});
+  zg::guarded(0, [&] {
+    // The caller's function has the export calling convention; the engine calls a plain one.
+    static ZeltraAviso_t callerFunction = nullptr;
+    callerFunction = aviso;
+    processSession().setNoticeSink(
+        aviso == nullptr ? zg::NoticeSink{}
+                         : zg::NoticeSink{[](const char* texto, void* ctx) { callerFunction(texto, ctx); }, contexto});
+    return 0;
+  });
+}
+
+ZELTRA_API int32_t ZELTRA_CALL UltimoRegistro_ZELTRA(char* buffer, int32_t tamanho) {
+  return zg::guarded<int32_t>(-1, [&] {
+    const std::string& account = processSession().lastAccount();
+    if (buffer != nullptr && tamanho > 0) {
+      const std::size_t copied = std::min(account.size(), static_cast<std::size_t>(tamanho) - 1);
+      std::memcpy(buffer, account.data(), copied);
+      buffer[copied] = '\0';
+    }
+    return static_cast<int32_t>(std::min<std::size_t>(account.size(), INT32_MAX));
+  });
 }
 
 }  // extern "C"

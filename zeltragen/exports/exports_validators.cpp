@@ -15,10 +15,25 @@ ZeltraBool_t answer(Check&& check) noexcept {
   return zg::guarded<ZeltraBool_t>(0, [&] { return static_cast<ZeltraBool_t>(check() ? 1 : 0); });
 }
 
-// The code-file validators pass the session gate (its "-0" notice) first.
+// The code-file validators pass the session gate (its "-0" notice) first. A
+// table that cannot be read answers 0 like an unknown code, so a notice names
+// the table and its file.
 ZeltraBool_t codeFileAnswer(zg::CodeTable table, ZeltraTexto_t valor) noexcept {
   return answer([&] {
-    return zg::processSession().isOpen() && zg::isCodeInTable(zg::processCodeTablePaths(), table, argument(valor));
+    zg::Session& session = zg::processSession();
+    if (!session.isOpen()) return false;
+    const zg::CodeTablePaths& paths = zg::processCodeTablePaths();
+    switch (zg::isCodeInTable(paths, table, argument(valor))) {
+      case zg::Lookup::Found:
+        return true;
+      case zg::Lookup::Absent:
+        return false;
+      case zg::Lookup::Unreadable:
+        break;
+    }
+    const std::string_view kind = zg::kCodeTableFiles[static_cast<std::size_t>(table)].kind;
+    session.notify("Erro ao tentar ler a tabela " + std::string(kind) + " no arquivo " + paths.path(table));
+    return false;
   });
 }
 

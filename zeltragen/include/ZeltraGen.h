@@ -6,12 +6,15 @@
  * first character of a NUL-terminated text whose length, a 32-bit signed
  * integer, is stored in the 4 bytes just before that character. A null
  * pointer is the empty text; a negative length makes the library read up to
- * the NUL. The library never writes to or frees the caller's texts. Build
- * such strings with ZeltraTexto (C) or zeltra::Texto (C++), below.
+ * the NUL. A text never runs past its first NUL: its length is the smaller of
+ * the length word and the distance to that NUL. The library never writes to
+ * or frees the caller's texts. Build such strings with ZeltraTexto (C) or
+ * zeltra::Texto (C++), below.
  *
  * On 32-bit Windows every function is __stdcall with an undecorated name.
- * Session and record functions return 0 on success and -1 on failure;
- * validators return 1 (valid) or 0 (invalid).
+ * Session and record functions return 0 on success and -1 on failure (see
+ * each below); validators return 1 (valid) or 0 (invalid). Every function may
+ * be called from any thread: calls run one at a time inside the library.
  *
  * Compiles as C99 and as C++.
  */
@@ -45,12 +48,27 @@ extern "C" {
 
 /* A counted text: points at the first character; the length precedes it. */
 typedef const char* ZeltraTexto_t;
-/* A validator's answer: 1 valid, 0 invalid. */
+/* A validator's answer: 1 valid, 0 invalid. The library sets the whole 32-bit
+ * result register to 0 or 1, so a caller that declares a 32-bit result (a
+ * C# bool, a VB6 Long, a ctypes int) reads the same value as one reading a byte. */
+#if defined(ZELTRAGEN_BUILDING)
+typedef int32_t ZeltraBool_t; /* the library's own definitions: a 32-bit 0 or 1 */
+#else
 typedef uint8_t ZeltraBool_t;
+#endif
 /* Receives every notice instead of the message box (Windows) or standard error. */
 typedef void(ZELTRA_CALL* ZeltraAviso_t)(const char* texto, void* contexto);
 
 /* Session */
+/*
+ * Opens a session writing "ZELTRA.txt", "erro.txt" and "log.txt" in
+ * diretorioSaida, after deleting those of an earlier session. Returns 0 when
+ * the session is open; -1 when no session was opened: one is already open
+ * (nothing changes, no notice), or, after a notice saying which, a folder is
+ * missing, another session (of this or another process) holds diretorioSaida,
+ * or an earlier file there cannot be deleted. The folder stays held until
+ * Finaliza_ZELTRA or the end of the process.
+ */
 ZELTRA_API int32_t ZELTRA_CALL Inicia_ZELTRA(ZeltraTexto_t diretorioSaida, ZeltraTexto_t diretorioEntrada);
 ZELTRA_API void ZELTRA_CALL Finaliza_ZELTRA(void);
 ZELTRA_API void ZELTRA_CALL Trata_ZELTRA(ZeltraTexto_t linha);
@@ -62,12 +80,31 @@ ZELTRA_API void ZELTRA_CALL DefineAviso_ZELTRA(ZeltraAviso_t aviso, void* contex
  * Sets the file a code-file validator reads: tipo "CFOP", "NCM", "MUNICIPIO" or
  * "PAIS" (exactly so); an empty caminho brings back the default, the file
  * "CFOP.txt", "NCM.txt", "MUNICIPIOS.txt" or "PAISES.txt" in the folder of the
- * library itself. Returns 0 when set, -1 for another tipo. The file's first line
+ * library itself. Returns 0 when set; -1, keeping the earlier setting, for
+ * another tipo or a caminho that names no readable file. The file's first line
  * is a heading; every further line begins with a code (CFOP 4 characters, NCM 8,
  * municipality 7, country up to 4 padded with blanks).
  */
 ZELTRA_API int32_t ZELTRA_CALL DefineTabela_ZELTRA(ZeltraTexto_t tipo, ZeltraTexto_t caminho);
+/*
+ * Why was the last record rejected? Copies the account of the last call of a
+ * record writer or Trata_ZELTRA into buffer as Windows-1252 text, NUL-terminated
+ * and cut to tamanho bytes (the NUL included), and returns its full length
+ * without the NUL; call it with a larger buffer when the result is not below
+ * tamanho. The account is what the call wrote to "erro.txt" (the record's
+ * fields, errors and observations), then one line, ended by CR LF, for each
+ * notice it gave: its line could not be written ("Erro ao tentar escrever no
+ * arquivo " and the path), or no session was open. Empty (0) for a record
+ * accepted without observations. A null buffer or tamanho 0 copies nothing.
+ */
+ZELTRA_API int32_t ZELTRA_CALL UltimoRegistro_ZELTRA(char* buffer, int32_t tamanho);
 
+/*
+ * Record writers: 0 when the record was accepted and its line appended to
+ * "ZELTRA.txt"; -1 when it was rejected (its account is in "erro.txt"), its
+ * line could not be written (counted as rejected, so trailer counts equal the
+ * lines in the file), or no session is open. UltimoRegistro_ZELTRA tells why.
+ */
 /* Record writers: block A */
 ZELTRA_API int32_t ZELTRA_CALL RegistroA2(ZeltraTexto_t dataMovimento, ZeltraTexto_t meioPagamento,
                                           ZeltraTexto_t codigoTipoDocumento, ZeltraTexto_t valor);
@@ -260,7 +297,8 @@ ZELTRA_API int32_t ZELTRA_CALL RegistroG2(ZeltraTexto_t cnpjEstabelecimento, Zel
  * vCod_Municipio, vCOD_CFOP,
  * vCOD_NCM and vCOD_PAIS need an open session (else the "-0" notice and 0);
  * they drop the last character of the value and look the rest up in a code
- * table file read on every call (see DefineTabela_ZELTRA). */
+ * table file read on every call (see DefineTabela_ZELTRA); a table file that
+ * cannot be read gives 0 and a notice naming the table and the file. */
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vCNPJ(ZeltraTexto_t valor);
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vCPF(ZeltraTexto_t valor);
 /* vInscEst: 1 when inscricao is a valid state registration (inscricao

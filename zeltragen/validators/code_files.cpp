@@ -38,6 +38,10 @@ std::string_view lineCode(const char* collected, std::size_t length, const CodeT
 bool CodeTablePaths::set(std::string_view kind, std::string_view path) {
   for (std::size_t i = 0; i < std::size(kCodeTableFiles); ++i) {
     if (kCodeTableFiles[i].kind == kind) {
+      if (!path.empty()) {
+        const std::unique_ptr<std::FILE, FileCloser> file(platform::openForReading(std::string(path)));
+        if (!file) return false;
+      }
       paths_[i] = path;
       return true;
     }
@@ -56,13 +60,11 @@ CodeTablePaths& processCodeTablePaths() {
   return paths;
 }
 
-bool tableFileHasCode(const std::string& path, const CodeTableFile& table, std::string_view key) {
+Lookup tableFileHasCode(const std::string& path, const CodeTableFile& table, std::string_view key) {
+  const std::unique_ptr<std::FILE, FileCloser> file(platform::openForReading(path));
+  if (!file) return Lookup::Unreadable;
   // A key longer than the code can never equal it.
-  if (key.size() > table.codeWidth) return false;
-  // A path with a NUL inside names no file (fopen would read another, the path up to the NUL).
-  if (path.find('\0') != std::string::npos) return false;
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return false;
+  if (key.size() > table.codeWidth) return Lookup::Absent;
   std::setvbuf(file.get(), nullptr, _IONBF, 0);  // blocks go straight into our buffer
   const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
 
@@ -88,7 +90,7 @@ bool tableFileHasCode(const std::string& path, const CodeTableFile& table, std::
         collectedLength += taken;
       }
       if (newline == nullptr) break;
-      if (!inHeading && lineCode(collected, collectedLength, table) == key) return true;
+      if (!inHeading && lineCode(collected, collectedLength, table) == key) return Lookup::Found;
       inHeading = false;
       collectedLength = 0;
       lineStarted = false;
@@ -96,10 +98,10 @@ bool tableFileHasCode(const std::string& path, const CodeTableFile& table, std::
     }
   }
   // The last line may have no line end.
-  return lineStarted && lineCode(collected, collectedLength, table) == key;
+  return lineStarted && lineCode(collected, collectedLength, table) == key ? Lookup::Found : Lookup::Absent;
 }
 
-bool isCodeInTable(const CodeTablePaths& paths, CodeTable table, std::string_view value) {
+Lookup isCodeInTable(const CodeTablePaths& paths, CodeTable table, std::string_view value) {
   if (!value.empty()) value.remove_suffix(1);  // the character callers append after the code
   return tableFileHasCode(paths.path(table), kCodeTableFiles[static_cast<std::size_t>(table)], value);
 }

@@ -32,7 +32,8 @@ inline constexpr CodeTableFile kCodeTableFiles[] = {
 class CodeTablePaths {
  public:
   // Sets the path of the table named kind (exactly "CFOP", "NCM", "MUNICIPIO"
-  // or "PAIS"); an empty path brings back the default. False for another kind.
+  // or "PAIS"); an empty path brings back the default. False, with the
+  // setting unchanged, for another kind or a path that names no readable file.
   bool set(std::string_view kind, std::string_view path);
   std::string path(CodeTable table) const;
 
@@ -43,13 +44,15 @@ class CodeTablePaths {
 // The paths behind the exported validators.
 CodeTablePaths& processCodeTablePaths();
 
-// True when a line after the heading of the file begins with the key: its
+enum class Lookup : std::uint8_t { Found, Absent, Unreadable };
+
+// Found when a line after the heading of the file begins with the key: its
 // first codeWidth characters (trimmed of blanks for a trimmed table) equal the
-// key exactly. A file that cannot be opened holds no code.
-bool tableFileHasCode(const std::string& path, const CodeTableFile& table, std::string_view key);
+// key exactly. Unreadable when the file cannot be opened.
+Lookup tableFileHasCode(const std::string& path, const CodeTableFile& table, std::string_view key);
 
 // The validator: the value without its last character is looked up in the
 // table's file, read anew on every call.
-bool isCodeInTable(const CodeTablePaths& paths, CodeTable table, std::string_view value);
+Lookup isCodeInTable(const CodeTablePaths& paths, CodeTable table, std::string_view value);
 
 }  // namespace zg
