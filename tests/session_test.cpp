@@ -1,6 +1,10 @@
 // The session: start and close, replaced files, missing directories, the gate,
 // free lines, the version, and the order of record types.
 
+#ifdef _WIN32
+#include <process.h>
+#endif
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -204,19 +208,25 @@ TEST_F(Session, LastRecordAccountIsWhatItsCallWroteToTheErrorFileAndItsNotices) 
 }
 
 // Another process with a session in a folder: session_holder, built beside
-// this program, started through the command interpreter.
+// this program. It starts a session there, reports the result and, once
+// released, ends without closing its session: only the end of its process
+// can give the folder back.
 class OtherProcess {
  public:
-  OtherProcess(const fs::path& folder, const fs::path& control, const std::string& mode) : control_(control) {
+  OtherProcess(const fs::path& folder, const fs::path& control) : control_(control) {
     fs::create_directories(control);
     const auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
-    std::string command = quoted(fs::path(ZELTRA_SESSION_HOLDER).make_preferred().string()) + " " +
-                          quoted(nativePath(folder)) + " " + quoted(nativePath(control)) + " " + mode;
+    const std::string holder = fs::path(ZELTRA_SESSION_HOLDER).make_preferred().string();
+    const std::vector<std::string> args{quoted(holder), quoted(nativePath(folder)), quoted(nativePath(control))};
+    process_ = std::thread([this, holder, args] {
 #ifdef _WIN32
-    command = quoted(command);  // cmd /c takes off the outermost quotes
+      // Started directly: a command interpreter would be one more process
+      // start, and each takes minutes where 32-bit Wine runs emulated.
+      const char* const argv[] = {args[0].c_str(), args[1].c_str(), args[2].c_str(), nullptr};
+      status_ = static_cast<int>(::_spawnv(_P_WAIT, holder.c_str(), argv));
+#else
+      status_ = std::system((args[0] + " " + args[1] + " " + args[2]).c_str());
 #endif
-    process_ = std::thread([this, command] {
-      status_ = std::system(command.c_str());
       ended_ = true;
     });
   }
@@ -226,7 +236,7 @@ class OtherProcess {
 
   // Its result of Inicia_ZELTRA, once it has one; -99 when it never started.
   int started() const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
     while (!fs::exists(control_ / "started")) {
       if (ended_ || std::chrono::steady_clock::now() > deadline) return -99;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -251,24 +261,22 @@ class OtherProcess {
 
 // One session per output folder, whatever process holds it: a second start
 // would delete the first session's files and mix both sessions in one file.
-TEST_F(Session, OutputFolderHeldByAnotherProcessRefusesTheStartUntilReleased) {
-  const std::string busy = "Erro. Diretório de saída em uso por outra sessão. "_cp + libraryPath(dirText_, "");
-  // "finish" releases the folder with Finaliza_ZELTRA; "exit" only by the end of its process.
-  for (const std::string mode : {"finish", "exit"}) {
-    OtherProcess other(dir_, dir_ / ("controle-" + mode), mode);
-    ASSERT_EQ(other.started(), 0) << mode;
-    notices_.clear();
-    EXPECT_EQ(start(), -1) << mode;
-    EXPECT_EQ(notices_, std::vector<std::string>{busy}) << mode;
-    EXPECT_EQ(validA2(), -1) << mode << ": no session was opened here";
-    EXPECT_EQ(other.end(), 0) << mode;
-    ASSERT_EQ(start(), 0) << mode;
-    Finaliza_ZELTRA();
+// (Finaliza_ZELTRA giving the folder back shows wherever sessions follow
+// each other in one process.)
+TEST_F(Session, OutputFolderHeldByAnotherProcessRefusesTheStartUntilThatProcessEnds) {
+  {
+    OtherProcess other(dir_, dir_ / "controle");
+    ASSERT_EQ(other.started(), 0);
+    EXPECT_EQ(start(), -1);
+    EXPECT_EQ(notices_, std::vector<std::string>{"Erro. Diretório de saída em uso por outra sessão. "_cp +
+                                                 libraryPath(dirText_, "")});
+    EXPECT_EQ(validA2(), -1) << "no session was opened here";
+    EXPECT_EQ(other.end(), 0);
   }
-  // The other way round: this session holds the folder and keeps its file whole.
-  ASSERT_EQ(start(), 0);
+  ASSERT_EQ(start(), 0) << "the end of the other process gave the folder back";
   ASSERT_EQ(validA2(), 0);
-  OtherProcess other(dir_, dir_ / "controle-outro", "finish");
+  // The other way round: this session holds the folder and keeps its file whole.
+  OtherProcess other(dir_, dir_ / "controle-outro");
   EXPECT_EQ(other.started(), -1);
   EXPECT_EQ(other.end(), 0);
   ASSERT_EQ(validA2(), 0);
