@@ -10,6 +10,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -140,11 +141,15 @@ Result callWith(Result(ZELTRA_CALL* function)(Args...), const ZeltraTexto_t* arg
 template <typename Result, typename... Args>
 void callWith(Result(ZELTRA_CALL* function)(Args...), const ZeltraTexto_t* args) {
   const Result result = callWith(function, args, std::index_sequence_for<Args...>{});
-  if constexpr (std::is_same_v<Result, int32_t>) {
-    if (result != 0 && result != -1) __builtin_trap();
-  } else {
-    if (result > 1) __builtin_trap();
-  }
+  if (result != 0 && result != -1) __builtin_trap();
+}
+// A validator: 0 or 1 in the whole 32-bit result (this harness sees the
+// library's own declarations, as its objects are linked in).
+template <typename... Args>
+void callValidator(ZeltraBool_t(ZELTRA_CALL* function)(Args...), const ZeltraTexto_t* args) {
+  static_assert(sizeof(ZeltraBool_t) == 4);
+  const ZeltraBool_t result = callWith(function, args, std::index_sequence_for<Args...>{});
+  if (result != 0 && result != 1) __builtin_trap();
 }
 
 struct Export {
@@ -158,22 +163,32 @@ constexpr std::size_t countOf(int32_t(ZELTRA_CALL*)(Args...)) {
 }
 
 #define ZG_FUZZ_WRITER(code, n) {n, [](const ZeltraTexto_t* a) { callWith(&Registro##code, a); }},
-#define ZG_FUZZ_VALIDATOR(name, key, test, codes, low, high) {1, [](const ZeltraTexto_t* a) { callWith(&name, a); }},
+#define ZG_FUZZ_VALIDATOR(name, key, test, codes, low, high) \
+  {1, [](const ZeltraTexto_t* a) { callValidator(&name, a); }},
 
 const Export kPlainExports[] = {
     ZG_RECORD_WRITERS(ZG_FUZZ_WRITER)      //
     ZG_CODE_VALIDATORS(ZG_FUZZ_VALIDATOR)  //
-    {1, [](const ZeltraTexto_t* a) { callWith(&vCNPJ, a); }},
-    {1, [](const ZeltraTexto_t* a) { callWith(&vCPF, a); }},
-    {2, [](const ZeltraTexto_t* a) { callWith(&vInscEst, a); }},
-    {1, [](const ZeltraTexto_t* a) { callWith(&vUF, a); }},
-    {1, [](const ZeltraTexto_t* a) { callWith(&vCEP, a); }},
-    {1, [](const ZeltraTexto_t* a) { callWith(&vCST_ICMS, a); }},
-    {1, [](const ZeltraTexto_t* a) { callWith(&vCod_Municipio, a); }},
-    {1, [](const ZeltraTexto_t* a) { callWith(&vCOD_CFOP, a); }},
-    {1, [](const ZeltraTexto_t* a) { callWith(&vCOD_NCM, a); }},
-    {1, [](const ZeltraTexto_t* a) { callWith(&vCOD_PAIS, a); }},
+    {1, [](const ZeltraTexto_t* a) { callValidator(&vCNPJ, a); }},
+    {1, [](const ZeltraTexto_t* a) { callValidator(&vCPF, a); }},
+    {2, [](const ZeltraTexto_t* a) { callValidator(&vInscEst, a); }},
+    {1, [](const ZeltraTexto_t* a) { callValidator(&vUF, a); }},
+    {1, [](const ZeltraTexto_t* a) { callValidator(&vCEP, a); }},
+    {1, [](const ZeltraTexto_t* a) { callValidator(&vCST_ICMS, a); }},
+    {1, [](const ZeltraTexto_t* a) { callValidator(&vCod_Municipio, a); }},
+    {1, [](const ZeltraTexto_t* a) { callValidator(&vCOD_CFOP, a); }},
+    {1, [](const ZeltraTexto_t* a) { callValidator(&vCOD_NCM, a); }},
+    {1, [](const ZeltraTexto_t* a) { callValidator(&vCOD_PAIS, a); }},
     {1, [](const ZeltraTexto_t* a) { Trata_ZELTRA(a[0]); }},
+    // The account of the last record call, into a buffer that may be short.
+    {0,
+     [](const ZeltraTexto_t*) {
+       char buffer[40];
+       const int32_t length = UltimoRegistro_ZELTRA(buffer, sizeof buffer);
+       if (length < 0 ||
+           std::strlen(buffer) != std::min<std::size_t>(static_cast<std::size_t>(length), sizeof buffer - 1))
+         __builtin_trap();
+     }},
 };
 
 #undef ZG_FUZZ_WRITER
