@@ -224,14 +224,21 @@ TEST_F(FailingFiles, ProcessKilledInALongSessionLeavesWholeLinesAndWholeAccounts
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 
-  const std::string lines = registerFile();
-  ASSERT_EQ(lines.size() % kLineBytes, 0u) << "a part of a line at the end";
+  // Every line and every account is one write call, so only the last one
+  // can be cut, and only where the kernel stops a write for a fatal signal:
+  // between two pages of the file. Anything before it is whole.
+  const auto wholePart = [](const std::string& bytes, std::size_t unit) {
+    const std::size_t whole = bytes.size() - bytes.size() % unit;
+    EXPECT_TRUE(whole == bytes.size() || bytes.size() % static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) == 0)
+        << "the file ends in a part of " << unit << " bytes at " << bytes.size() << ", not at a page boundary";
+    return bytes.substr(0, whole);
+  };
+  const std::string lines = wholePart(registerFile(), kLineBytes);
   const int count = static_cast<int>(lines.size() / kLineBytes);
   EXPECT_GE(count, 3000);
   expectNumberedLines(lines, 0, count);
 
-  const std::string accounts = errorFile();
-  ASSERT_EQ(accounts.size() % account.size(), 0u) << "a part of an account at the end";
+  const std::string accounts = wholePart(errorFile(), account.size());
   const int blocks = static_cast<int>(accounts.size() / account.size());
   std::string expected;
   for (int i = 0; i < blocks; ++i) expected += account;
