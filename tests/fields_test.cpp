@@ -1,7 +1,8 @@
 // The field helpers, the date reading and the record engine on layouts of the
 // test's own (the ordering rules need record types the tests choose).
-#include "engine/cp1252.h"
 #include "engine/fields.h"
+
+#include "engine/cp1252.h"
 #include "engine/session.h"
 #include "testkit/testkit.h"
 
@@ -57,6 +58,7 @@ struct DateCase {
 
 TEST(ToFileDate, BrazilianShortDates) {
   const zg::platform::RegionalSettings brazil;
+  // clang-format off
   const DateCase cases[] = {
       {"28/08/2011", "20110828"},        {"28/08/2011 15:35", "20110828"}, {"28/08/2011 15:35:22", "20110828"},
       {"  1/2/2012  ", "20120201"},      {"29/02/2012", "20120229"},      {"29/02/2011", ""},
@@ -67,6 +69,7 @@ TEST(ToFileDate, BrazilianShortDates) {
       {"01/01/0000", ""},                {"", ""},                        {"   ", "   "},
       {"\t", "\t"},                      {"hoje", ""},                     {"123/08/2011", ""},
   };
+  // clang-format on
   for (const DateCase& c : cases) {
     std::string value = c.input;
     zg::toFileDate(value, brazil);
@@ -128,7 +131,8 @@ class Engine : public LibraryTest {
   }
   void SetUp() override {
     LibraryTest::SetUp();
-    session_.setNoticeSink({[](const char* text, void* self) { static_cast<Engine*>(self)->notices_.emplace_back(text); }, this});
+    session_.setNoticeSink(
+        {[](const char* text, void* self) { static_cast<Engine*>(self)->notices_.emplace_back(text); }, this});
     ASSERT_EQ(session_.start(dirText_, dirText_), 0);
   }
   zg::Session session_;
@@ -189,8 +193,10 @@ TEST_F(Engine, SingleOccurrenceMarkRejectsTheSecondAcceptedRecord) {
   session_.recordTypes().row(2).singleOccurrenceMark = "1";  // D1
   ASSERT_EQ(write("D1"), 0);
   EXPECT_EQ(write("D1"), -1);
-  EXPECT_NE(errorFile().find("\t  -1   Só deve haver 1(um) RegistroD1 no arquivo do ZELTRA :: Função RegistroD1 chamada mais de 1(uma) vez\r\n"_cp),
-            std::string::npos);
+  EXPECT_NE(
+      errorFile().find(
+          "\t  -1   Só deve haver 1(um) RegistroD1 no arquivo do ZELTRA :: Função RegistroD1 chamada mais de 1(uma) vez\r\n"_cp),
+      std::string::npos);
 }
 
 TEST_F(Engine, StartWithAMissingFolderOpensNothingAndKeepsTheCountersOfTheLastSession) {

@@ -13,11 +13,11 @@ const std::string kDate = padded("Data do Movimento", kWidth);
 const std::string kMeans = padded(
     "Meio de pagamento registrado nos documentos emitidos (Dinheiro, Cheque, Cartão de Crédito, Cartão de Débito, etc.)"_cp,
     kWidth);
-const std::string kType =
-    padded("Código do tipo de documento a que se refere o pagamento conforme tabela descrita no item 6.2.1.2"_cp, kWidth);
+const std::string kType = padded(
+    "Código do tipo de documento a que se refere o pagamento conforme tabela descrita no item 6.2.1.2"_cp, kWidth);
 const std::string kAmount = padded(
-    "Valor total, com duas casas decimais, do dia informado no campo 02 correspondente ao meio de pagamento informado no "
-    "campo 03 e ao tipo de documento informado no campo 04",
+    "Valor total, com duas casas decimais, do dia informado no campo 02 correspondente ao meio de pagamento informado "
+    "no campo 03 e ao tipo de documento informado no campo 04",
     kWidth);
 
 std::string fieldLine(const std::string& description, std::string_view raw, std::string_view formatted) {
@@ -40,37 +40,41 @@ TEST_F(RecordA2, InvalidDateRejectsWithTheDocumentedAccount) {
   ASSERT_EQ(start(), 0);
   EXPECT_EQ(RegistroA2(Texto("31/02/2016"), Texto("Dinheiro"), Texto("1"), Texto("10000")), -1);
   EXPECT_EQ(registerFile(), "<missing>");
-  EXPECT_EQ(errorFile(), crlf({"",
-                               " REGISTRO A2",
-                               fieldLine(kDate, "", "00000000"),
-                               fieldLine(kMeans, "Dinheiro", "Dinheiro" + std::string(17, ' ')),
-                               fieldLine(kType, "1", "1"),
-                               fieldLine(kAmount, "10000", "000000010000"),
-                               "",
-                               "\tErro(s) do Registro:",
-                               "\t  -1   Data do Movimento Inválida (DDMMAAAA) :: 00000000"_cp}));
+  EXPECT_EQ(errorFile(), crlf({
+                             "",
+                             " REGISTRO A2",
+                             fieldLine(kDate, "", "00000000"),
+                             fieldLine(kMeans, "Dinheiro", "Dinheiro" + std::string(17, ' ')),
+                             fieldLine(kType, "1", "1"),
+                             fieldLine(kAmount, "10000", "000000010000"),
+                             "",
+                             "\tErro(s) do Registro:",
+                             "\t  -1   Data do Movimento Inválida (DDMMAAAA) :: 00000000"_cp,
+                         }));
 }
 
 TEST_F(RecordA2, AllEmptyArgumentsGiveBothErrorsInOrder) {
   ASSERT_EQ(start(), 0);
   EXPECT_EQ(RegistroA2(nullptr, Texto(""), Texto(""), nullptr), -1);
-  EXPECT_EQ(errorFile(), crlf({"",
-                               " REGISTRO A2",
-                               fieldLine(kDate, "", "00000000"),
-                               fieldLine(kMeans, "", std::string(25, ' ')),
-                               fieldLine(kType, "", " "),
-                               fieldLine(kAmount, "", "000000000000"),
-                               "",
-                               "\tErro(s) do Registro:",
-                               "\t  -1   Data do Movimento Inválida (DDMMAAAA) :: 00000000"_cp,
-                               "\t  -2   Código do tipo de documento Inválido ::  "_cp}));
+  EXPECT_EQ(errorFile(), crlf({
+                             "",
+                             " REGISTRO A2",
+                             fieldLine(kDate, "", "00000000"),
+                             fieldLine(kMeans, "", std::string(25, ' ')),
+                             fieldLine(kType, "", " "),
+                             fieldLine(kAmount, "", "000000000000"),
+                             "",
+                             "\tErro(s) do Registro:",
+                             "\t  -1   Data do Movimento Inválida (DDMMAAAA) :: 00000000"_cp,
+                             "\t  -2   Código do tipo de documento Inválido ::  "_cp,
+                         }));
 }
 
 TEST_F(RecordA2, OverLongMeansIsAnObservationAndTheRecordIsAccepted) {
   ASSERT_EQ(start(), 0);
   const std::string means = "Cartao de Credito Parcelado";  // 27 characters
   EXPECT_EQ(RegistroA2(Texto("01/09/2016"), Texto(means), Texto("2"), Texto("1.234,56")), 0);
-  EXPECT_EQ(registerFile(), crlf({"A2" "20160901" + means.substr(0, 25) + "2" + "000000123456"}));
+  EXPECT_EQ(registerFile(), crlf({"A220160901" + means.substr(0, 25) + "2" + "000000123456"}));
   EXPECT_EQ(errorFile(),
             crlf({"", " REGISTRO A2", fieldLine(kDate, "20160901", "20160901"),
                   fieldLine(kMeans, means, means.substr(0, 25)), fieldLine(kType, "2", "2"),
@@ -84,12 +88,13 @@ TEST_F(RecordA2, ObservationAndErrorBothReachTheAccount) {
   EXPECT_EQ(RegistroA2(Texto("01/09/2016"), Texto("Dinheiro"), Texto("7"), Texto("1234567890123")), -1);
   const std::string error = errorFile();
   const std::string rejected = error.substr(error.rfind("\r\n\r\n REGISTRO A2") + 2);
-  EXPECT_EQ(rejected, crlf({"", " REGISTRO A2", fieldLine(kDate, "20160901", "20160901"),
-                            fieldLine(kMeans, "Dinheiro", "Dinheiro" + std::string(17, ' ')), fieldLine(kType, "7", "7"),
-                            fieldLine(kAmount, "1234567890123", "123456789012"), "", "\tErro(s) do Registro:",
-                            "\t  -2   Código do tipo de documento Inválido :: 7"_cp, "", "\tObservação do Registro:"_cp,
-                            "\t  " + kAmount +
-                                "\tQuantidade de caracteres maior que o permitido - Permitido: 12; Passados: 13"}));
+  EXPECT_EQ(
+      rejected,
+      crlf({"", " REGISTRO A2", fieldLine(kDate, "20160901", "20160901"),
+            fieldLine(kMeans, "Dinheiro", "Dinheiro" + std::string(17, ' ')), fieldLine(kType, "7", "7"),
+            fieldLine(kAmount, "1234567890123", "123456789012"), "", "\tErro(s) do Registro:",
+            "\t  -2   Código do tipo de documento Inválido :: 7"_cp, "", "\tObservação do Registro:"_cp,
+            "\t  " + kAmount + "\tQuantidade de caracteres maior que o permitido - Permitido: 12; Passados: 13"}));
 }
 
 // What the writer makes of each kind of value, read back from the accepted line.
@@ -106,7 +111,9 @@ TEST_P(A2Formatting, LineCarriesTheFormattedFields) {
   const FormattingCase& c = GetParam();
   ASSERT_EQ(start(), 0);
   ASSERT_EQ(RegistroA2(Texto("28/08/2011"), Texto(c.means), Texto("1"), Texto(c.amount)), 0);
-  EXPECT_EQ(registerFile(), crlf({"A2" "20110828" + c.expected}));
+  EXPECT_EQ(registerFile(), crlf({"A2"
+                                  "20110828" +
+                                  c.expected}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,13 +121,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FormattingCase{"LeadingBlanksDropped", "  abc", "5", "abc" + std::string(22, ' ') + "1" + "000000000005"},
         FormattingCase{"BarAndBangDropped", "a|b!c", "5", "abc" + std::string(22, ' ') + "1" + "000000000005"},
-        FormattingCase{"ControlCharactersJoined", "Che\tque\r\nX", "5", "ChequeX" + std::string(18, ' ') + "1000000000005"},
-        FormattingCase{"HighCharactersKept", "Cart\xE3o \x80\x7F", "5", "Cart\xE3o \x80\x7F" + std::string(16, ' ') + "1000000000005"},
+        FormattingCase{"ControlCharactersJoined", "Che\tque\r\nX", "5",
+                       "ChequeX" + std::string(18, ' ') + "1000000000005"},
+        FormattingCase{"HighCharactersKept", "Cart\xE3o \x80\x7F", "5",
+                       "Cart\xE3o \x80\x7F" + std::string(16, ' ') + "1000000000005"},
         FormattingCase{"SignAndSeparatorsDropped", "x", "-1.234,56", "x" + std::string(24, ' ') + "1" + "000000123456"},
-        FormattingCase{"LetterAGraveDropped", "x", "1\xC0" "2", "x" + std::string(24, ' ') + "1" + "000000000012"},
-        FormattingCase{"TooManyDigitsLoseTheLast", "x", "9876543210987", "x" + std::string(24, ' ') + "1" + "987654321098"},
+        FormattingCase{"LetterAGraveDropped", "x",
+                       "1\xC0"
+                       "2",
+                       "x" + std::string(24, ' ') + "1" + "000000000012"},
+        FormattingCase{"TooManyDigitsLoseTheLast", "x", "9876543210987",
+                       "x" + std::string(24, ' ') + "1" + "987654321098"},
         FormattingCase{"TrailingBlanksCountAndAreCut", "abcdefghijklmnopqrstuvw   ", "0",
-                       "abcdefghijklmnopqrstuvw  " "1" "000000000000"}),
+                       "abcdefghijklmnopqrstuvw  "
+                       "1"
+                       "000000000000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordA2, ThreeHundredCharactersAreFilteredBeforeTheCut) {
@@ -164,8 +179,10 @@ TEST_F(RecordA2, TextNeverRunsPastItsFirstNul) {
 
 TEST_F(RecordA2, DocumentTypeIsJudgedOnItsFirstDigit) {
   ASSERT_EQ(start(), 0);
-  for (const char* type : {"1", "2", "3"}) EXPECT_EQ(RegistroA2(Texto("28/08/2011"), Texto("x"), Texto(type), Texto("1")), 0) << type;
-  for (const char* type : {"0", "4", "x", " "}) EXPECT_EQ(RegistroA2(Texto("28/08/2011"), Texto("x"), Texto(type), Texto("1")), -1) << type;
+  for (const char* type : {"1", "2", "3"})
+    EXPECT_EQ(RegistroA2(Texto("28/08/2011"), Texto("x"), Texto(type), Texto("1")), 0) << type;
+  for (const char* type : {"0", "4", "x", " "})
+    EXPECT_EQ(RegistroA2(Texto("28/08/2011"), Texto("x"), Texto(type), Texto("1")), -1) << type;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Block headers and trailers and the detail records of blocks D, E, P and N:
 // their checks with numbers, messages and order, the trailers' block counts,
 // the two header groups, and fields that look alike but are formatted apart.
-#include "testkit/samples.h"
 #include "records_general_kit.h"
+#include "testkit/samples.h"
 
 namespace zt {
 namespace {

@@ -40,12 +40,11 @@ TEST_F(SampleRecords, BlockD) {
 
   const std::string d1 = groupOneHeader("D1", "123546", "Razao Social");
   const std::string d2 = "D2" + num(kCnpj, 14) + alpha("123456", 20) + "X" + alpha("Tipo", 7) + alpha("Marca", 20) +
-                         alpha("Modelo", 20) + num("001", 6) + alpha("003", 13) + "20110828" +
-                         alpha("Título"_cp, 30) + num("1000", 8) + num("100001", 6) + num("125", 3) +
-                         alpha("Cliente", 40) + num(kCpf, 14);
+                         alpha("Modelo", 20) + num("001", 6) + alpha("003", 13) + "20110828" + alpha("Título"_cp, 30) +
+                         num("1000", 8) + num("100001", 6) + num("125", 3) + alpha("Cliente", 40) + num(kCpf, 14);
   const std::string d3 = "D3" + num("001", 13) + "20110828" + num("005", 3) + alpha("13251456", 14) +
-                         alpha("Descricao", 100) + num("12000", 7) + alpha("Un", 3) + num("10", 8) +
-                         num("2", 8) + num("0", 8) + num("8", 14) + alpha("T0000", 7) + "N";
+                         alpha("Descricao", 100) + num("12000", 7) + alpha("Un", 3) + num("10", 8) + num("2", 8) +
+                         num("0", 8) + num("8", 14) + alpha("T0000", 7) + "N";
   const std::string d9 = trailer("D9", {"1", "1"});
   EXPECT_EQ(d1.size(), 94u);
   EXPECT_EQ(d2.size(), 212u);
@@ -62,8 +61,8 @@ TEST_F(SampleRecords, BlockE) {
   EXPECT_EQ(write("E3", {"123", "1", "123", "Fabricante", "ECF-1000", "31/08/2016", "14:20:00"}), 0);
   EXPECT_EQ(write("E9", {kCnpj, kStateRegistration}), 0);
 
-  const std::string e2 = "E2" + num(kCnpj, 14) + alpha("12345678", 14) + alpha("Descricao", 50) + alpha("Un", 6) +
-                         "+" + num("12000", 9);
+  const std::string e2 =
+      "E2" + num(kCnpj, 14) + alpha("12345678", 14) + alpha("Descricao", 50) + alpha("Un", 6) + "+" + num("12000", 9);
   const std::string e3 = "E3" + alpha("123", 20) + "1" + alpha("123", 7) + alpha("Fabricante", 20) +
                          alpha("ECF-1000", 20) + "20160831" + "142000";
   EXPECT_EQ(e2.size(), 96u);
@@ -84,8 +83,8 @@ TEST_F(SampleRecords, BlockPWhoseSampleTaxSituationIsRejected) {
 
   // The same item with a tax situation code is accepted; its line:
   EXPECT_EQ(write("P2", {kCnpj, "12345678", "Descricao", "Un", "T", "P", "T", "12", "1500"}), 0);
-  const std::string p2 = "P2" + num(kCnpj, 14) + alpha("12345678", 14) + alpha("Descricao", 50) + alpha("Un", 6) +
-                         "T" + "P" + "T" + num("12", 4) + num("1500", 12);
+  const std::string p2 = "P2" + num(kCnpj, 14) + alpha("12345678", 14) + alpha("Descricao", 50) + alpha("Un", 6) + "T" +
+                         "P" + "T" + num("12", 4) + num("1500", 12);
   EXPECT_EQ(p2.size(), 105u);
   EXPECT_EQ(registerFile().substr(94 + 2 + 36 + 2), crlf({p2}));
 }

@@ -3,8 +3,8 @@
 // demonstration's sample records as exact lines, the checks of each record with
 // their numbers, messages and order, and the fields whose kind decides what
 // reaches the line.
-#include "testkit/samples.h"
 #include "record_writers.h"
+#include "testkit/samples.h"
 
 namespace zt {
 namespace {

@@ -116,7 +116,8 @@ TEST_F(Session, TrailingSeparatorIsDoubledAndNamesTheSameFiles) {
   std::filesystem::remove(dir_ / "ZELTRA.txt");
   std::filesystem::create_directory(dir_ / "ZELTRA.txt");
   Trata_ZELTRA(Texto("x"));
-  EXPECT_EQ(notices_, std::vector<std::string>{"Erro ao tentar escrever no arquivo " + libraryPath(withSeparator, "ZELTRA.txt")});
+  EXPECT_EQ(notices_,
+            std::vector<std::string>{"Erro ao tentar escrever no arquivo " + libraryPath(withSeparator, "ZELTRA.txt")});
 }
 
 // A record whose line could not be appended is not accepted: it returns -1,

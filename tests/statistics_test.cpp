@@ -4,8 +4,8 @@
 namespace zt {
 namespace {
 
-const std::string kHead = crlf({"Estastísticas dos Registros:"_cp, "", "REGISTROS\tOK\tOBS\tERROS\t%ERRO\tTOTAL",
-                                std::string(53, '-')});
+const std::string kHead =
+    crlf({"Estastísticas dos Registros:"_cp, "", "REGISTROS\tOK\tOBS\tERROS\t%ERRO\tTOTAL", std::string(53, '-')});
 const std::string kRule = std::string(53, '-') + "\r\n";
 
 int32_t a2(const char* type) { return RegistroA2(Texto("28/08/2011"), Texto("Dinheiro"), Texto(type), Texto("100")); }
@@ -23,7 +23,8 @@ TEST_F(Statistics, FiveAcceptedAndOneRejected) {
   for (int i = 0; i < 5; ++i) ASSERT_EQ(a2("1"), 0);
   ASSERT_EQ(a2("9"), -1);
   Finaliza_ZELTRA();
-  EXPECT_EQ(logFile(), kHead + crlf({"Registro A2\t5\t0\t1\t16,67%\t6"}) + kRule + crlf({"Total\t\t5\t0\t1\t16,67%\t6"}));
+  EXPECT_EQ(logFile(),
+            kHead + crlf({"Registro A2\t5\t0\t1\t16,67%\t6"}) + kRule + crlf({"Total\t\t5\t0\t1\t16,67%\t6"}));
 }
 
 TEST_F(Statistics, OnlyRejectedRecordsAreAHundredPercent) {
@@ -31,7 +32,8 @@ TEST_F(Statistics, OnlyRejectedRecordsAreAHundredPercent) {
   ASSERT_EQ(a2("9"), -1);
   ASSERT_EQ(a2("9"), -1);
   Finaliza_ZELTRA();
-  EXPECT_EQ(logFile(), kHead + crlf({"Registro A2\t0\t0\t2\t100,00%\t2"}) + kRule + crlf({"Total\t\t0\t0\t2\t100,00%\t2"}));
+  EXPECT_EQ(logFile(),
+            kHead + crlf({"Registro A2\t0\t0\t2\t100,00%\t2"}) + kRule + crlf({"Total\t\t0\t0\t2\t100,00%\t2"}));
 }
 
 TEST_F(Statistics, ObservedRecordsAreCountedOncePerRecord) {
@@ -42,7 +44,8 @@ TEST_F(Statistics, ObservedRecordsAreCountedOncePerRecord) {
   for (int i = 0; i < 6; ++i) ASSERT_EQ(a2("2"), 0);
   Finaliza_ZELTRA();
   // 1 / 8 = 12,50%
-  EXPECT_EQ(logFile(), kHead + crlf({"Registro A2\t7\t2\t1\t12,50%\t8"}) + kRule + crlf({"Total\t\t7\t2\t1\t12,50%\t8"}));
+  EXPECT_EQ(logFile(),
+            kHead + crlf({"Registro A2\t7\t2\t1\t12,50%\t8"}) + kRule + crlf({"Total\t\t7\t2\t1\t12,50%\t8"}));
 }
 
 }  // namespace

@@ -13,13 +13,14 @@ namespace {
 
 struct Step {
   std::string code;
-  int accepted;  // records written with the accepted sample
-  int rejected;  // records written with every argument empty, rejected
-  bool observed; // the sample has a value longer than its field
+  int accepted;   // records written with the accepted sample
+  int rejected;   // records written with every argument empty, rejected
+  bool observed;  // the sample has a value longer than its field
 };
 
 // Headers, details and trailers in file order. Only A2 and the detail types
 // that check something can be rejected by empty arguments.
+// clang-format off
 const std::vector<Step> kScenario = {
     {"A2", 2, 1, false},
     {"D1", 1, 0, false}, {"D2", 2, 0, false}, {"D3", 3, 0, false}, {"D9", 1, 0, false},
@@ -37,6 +38,7 @@ const std::vector<Step> kScenario = {
     {"B1", 1, 0, false}, {"B2", 1, 1, false}, {"B9", 1, 0, false},
     {"U1", 1, 0, false},
 };
+// clang-format on
 
 int acceptedOf(const std::string& code) {
   for (const Step& step : kScenario)

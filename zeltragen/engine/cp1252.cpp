@@ -8,7 +8,8 @@ std::string toUtf8(std::string_view text) {
   for (const char ch : text) {
     const auto b = static_cast<unsigned char>(ch);
     char32_t cp = b;
-    if (b >= 0x80 && b < 0xA0) cp = cp1252_detail::kHighControls[b - 0x80] ? cp1252_detail::kHighControls[b - 0x80] : 0xFFFD;
+    if (b >= 0x80 && b < 0xA0)
+      cp = cp1252_detail::kHighControls[b - 0x80] ? cp1252_detail::kHighControls[b - 0x80] : 0xFFFD;
     if (cp < 0x80) {
       out += static_cast<char>(cp);
     } else if (cp < 0x800) {

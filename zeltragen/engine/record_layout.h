@@ -26,7 +26,7 @@ struct FieldLayout {
 // the error text `message` followed by the field's formatted value.
 using ValueTest = bool (*)(std::string_view formatted);
 struct CheckLayout {
-  std::uint8_t field;        // index into the record's fields, 0-based
+  std::uint8_t field;  // index into the record's fields, 0-based
   ValueTest valid;
   std::string_view message;  // the whole error text up to the value, "-N   ..."
   bool appendValue = true;

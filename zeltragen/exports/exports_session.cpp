@@ -11,7 +11,8 @@ using zg::processSession;
 extern "C" {
 
 ZELTRA_API int32_t ZELTRA_CALL Inicia_ZELTRA(ZeltraTexto_t diretorioSaida, ZeltraTexto_t diretorioEntrada) {
-  return zg::guarded<int32_t>(-1, [&] { return processSession().start(argument(diretorioSaida), argument(diretorioEntrada)); });
+  return zg::guarded<int32_t>(
+      -1, [&] { return processSession().start(argument(diretorioSaida), argument(diretorioEntrada)); });
 }
 
 ZELTRA_API void ZELTRA_CALL Finaliza_ZELTRA(void) {

@@ -452,7 +452,7 @@ class Texto {
     bytes_.replace(0, sizeof comprimento, reinterpret_cast<const char*>(&comprimento), sizeof comprimento);
     bytes_.append(texto.data(), texto.size());
   }
-  Texto(const char* texto) : Texto(std::string_view(texto)) {}  // NOLINT
+  Texto(const char* texto) : Texto(std::string_view(texto)) {}                 // NOLINT
   operator ZeltraTexto_t() const { return bytes_.c_str() + sizeof(int32_t); }  // NOLINT
 
  private:

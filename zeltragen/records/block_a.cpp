@@ -14,7 +14,8 @@ constexpr FieldLayout kFieldsA2[] = {
     {"Data do Movimento"_w, FieldKind::Date, 8},
     {"Meio de pagamento registrado nos documentos emitidos (Dinheiro, Cheque, Cartão de Crédito, Cartão de Débito, etc.)"_w,
      FieldKind::Alpha, 25},
-    {"Código do tipo de documento a que se refere o pagamento conforme tabela descrita no item 6.2.1.2"_w, FieldKind::Alpha, 1},
+    {"Código do tipo de documento a que se refere o pagamento conforme tabela descrita no item 6.2.1.2"_w,
+     FieldKind::Alpha, 1},
     {"Valor total, com duas casas decimais, do dia informado no campo 02 correspondente ao meio de pagamento informado no campo 03 e ao tipo de documento informado no campo 04"_w,
      FieldKind::Numeric, 12},
 };

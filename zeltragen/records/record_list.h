@@ -28,6 +28,8 @@
 // clang-format on
 
 // Block R; details of blocks C, B, T, F, M, L and G.
+// clang-format off
 #define ZG_RECORDS_R_AND_SEGMENTS(X)                                            \
   X(R01, 21) X(R02, 12) X(R03, 7) X(R04, 18) X(R05, 24) X(R06, 11) X(R07, 11) \
   X(C2, 17) X(B2, 12) X(T2, 15) X(F2, 8) X(F3, 12) X(M2, 36) X(L2, 36) X(G2, 24)
+// clang-format on
