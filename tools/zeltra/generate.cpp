@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <vector>
 
 #include "console.h"
@@ -266,17 +265,14 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
   // Every report line may quote the input: nothing of it may reach the terminal as a control.
   const auto say = [&](const std::string& line) { io.out << printable(line) << '\n'; };
 
-  zg::Session& session = zg::processSession();
-  if (session.openQuietly()) throw std::logic_error("a library session is already open");
+  // A session of its own: the process-wide one behind the exports is not touched.
+  zg::Session session;
   Notices notices{&io.err, {}};
   session.setNoticeSink({collectNotice, &notices});
-  // Closes the session (writing the statistics) and gives the notices back, whatever happens.
+  // Closes the session (writing the statistics), whatever happens.
   struct SessionEnd {
     zg::Session& session;
-    ~SessionEnd() {
-      session.finish();
-      session.setNoticeSink({});
-    }
+    ~SessionEnd() { session.finish(); }
   } sessionEnd{session};
   if (session.start(directory, directory) != 0 || !session.openQuietly()) {
     for (const std::string& notice : notices.texts)

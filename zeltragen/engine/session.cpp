@@ -1,6 +1,7 @@
 #include "engine/session.h"
 
 #include <cmath>
+#include <exception>
 
 #include "engine/cp1252.h"
 
@@ -40,19 +41,24 @@ void appendAccount(std::string& block, const RecordLists& lists, bool withErrors
 }
 
 // Marks a record call: its account starts empty and collects what the call
-// writes to the error file and the notices it gives.
+// writes to the error file and the notices it gives. A call left by an
+// exception stays marked, so the internal-error notice of the export that
+// catches it joins its account (Session::notifyInternalError ends it).
 class RecordCall {
  public:
-  RecordCall(bool& flag, std::string& account) : flag_(flag) {
+  RecordCall(bool& flag, std::string& account) : flag_(flag), exceptions_(std::uncaught_exceptions()) {
     account.clear();
     flag_ = true;
   }
   RecordCall(const RecordCall&) = delete;
   RecordCall& operator=(const RecordCall&) = delete;
-  ~RecordCall() { flag_ = false; }
+  ~RecordCall() {
+    if (std::uncaught_exceptions() == exceptions_) flag_ = false;
+  }
 
  private:
   bool& flag_;
+  int exceptions_;
 };
 }  // namespace
 
@@ -74,13 +80,24 @@ void Session::notify(std::string_view text) {
   }
 }
 
-bool Session::append(const std::string& path, std::string_view bytes) {
-  if (platform::appendToFile(path, bytes)) return true;
+void Session::notifyInternalError(std::string_view text) {
+  struct EndRecordCall {
+    Session& session;
+    ~EndRecordCall() {
+      session.lists_.clear();
+      session.recordCall_ = false;
+    }
+  } end{*this};
+  notify(text);
+}
+
+bool Session::appendOrNotify(const std::string& path, std::string_view bytes) {
+  if (files_->append(path, bytes)) return true;
   notify(std::string("Erro ao tentar escrever no arquivo ") + path);
   return false;
 }
 
-bool Session::isOpen() {
+bool Session::isOpenOrNotify() {
   if (!open_) notify("-0   Função Inicia_ZELTRA não foi chamada antes de chamar uma função de registro"_w);
   return open_;
 }
@@ -102,10 +119,10 @@ std::int32_t Session::start(std::string_view outputDirectory, std::string_view i
   const std::string separator = platform::joinPath("", "");
   // A session that could not write its files, or would append to the files
   // of another session, is not opened: the caller learns it from the -1.
-  if (!platform::directoryExists(outputDirectory))
+  if (!files_->directoryExists(outputDirectory))
     return failStart(std::string("Erro. Diretório de saída informado inexistente. "_w) + std::string(outputDirectory) +
                      separator);
-  if (!platform::directoryExists(inputDirectory))
+  if (!files_->directoryExists(inputDirectory))
     return failStart(std::string("Erro. Diretório de entrada informado inexistente. "_w) + std::string(inputDirectory) +
                      separator);
   // Held for the session's life, so no other session, of this process or
@@ -124,9 +141,9 @@ std::int32_t Session::start(std::string_view outputDirectory, std::string_view i
       {logPath_, "\tO arquivo de LOG previamente existente foi substituído pelo novo arquivo gerado."_w},
   };
   for (const Replaced& file : files) {
-    if (!platform::fileExists(file.path)) continue;
+    if (!files_->fileExists(file.path)) continue;
     // A file that stays would be appended to: the new session would carry the old one's lines.
-    if (!platform::removeFile(file.path)) return failStart("Erro ao tentar apagar o arquivo " + file.path);
+    if (!files_->removeFile(file.path)) return failStart("Erro ao tentar apagar o arquivo " + file.path);
     lists_.observations.emplace_back(file.notice);
   }
   open_ = true;
@@ -137,44 +154,50 @@ std::int32_t Session::start(std::string_view outputDirectory, std::string_view i
 
 void Session::finish() {
   if (!open_) return;
+  // Closed even when writing the statistics fails inside, so the next start is not refused.
+  struct Close {
+    Session& session;
+    ~Close() {
+      session.lists_.clear();
+      session.open_ = false;
+      session.folderLock_.unlock();
+    }
+  } close{*this};
   writeStatistics();
-  lists_.clear();
-  open_ = false;
-  folderLock_.unlock();
 }
 
 bool Session::writeLine(std::string_view line) {
   block_.clear();
   appendLine(block_, line);
-  const bool written = append(registerPath_, block_);
+  const bool written = appendOrNotify(registerPath_, block_);
   if (!lists_.observations.empty()) {
     block_.clear();
     appendAccount(block_, lists_, false);
     if (recordCall_) account_ += block_;
-    append(errorPath_, block_);
+    appendOrNotify(errorPath_, block_);
   }
   lists_.clear();
   return written;
 }
 
-bool Session::trata(std::string_view line) {
+bool Session::writeFreeLine(std::string_view line) {
   const RecordCall call(recordCall_, account_);
-  return isOpen() && writeLine(line);
+  return isOpenOrNotify() && writeLine(line);
 }
 
 void Session::flushRecordLog() {
-  if (!isOpen()) return;
+  if (!isOpenOrNotify()) return;
   if (!lists_.errors.empty() || !lists_.observations.empty()) {
     block_.clear();
     appendAccount(block_, lists_, true);
     if (recordCall_) account_ += block_;
-    append(errorPath_, block_);
+    appendOrNotify(errorPath_, block_);
   }
   lists_.clear();
 }
 
 void Session::writeStatistics() {
-  if (!isOpen()) return;
+  if (!isOpenOrNotify()) return;
   block_.clear();
   const std::string hyphens(53, '-');
   appendLine(block_, "Estastísticas dos Registros:"_w);
@@ -201,7 +224,7 @@ void Session::writeStatistics() {
   appendLine(block_, "Total\t\t" + std::to_string(ok) + '\t' + std::to_string(observed) + '\t' +
                          std::to_string(errors) + '\t' + formatPercent(percent, regional_) + "%\t" +
                          std::to_string(total));
-  append(logPath_, block_);
+  appendOrNotify(logPath_, block_);
   lists_.clear();
 }
 
@@ -214,7 +237,17 @@ std::string paddedDescription(const RecordLayout& layout, const FieldLayout& fie
 
 std::int32_t Session::writeRecord(const RecordLayout& layout, std::span<const std::string_view> arguments) {
   const RecordCall call(recordCall_, account_);
-  if (!isOpen()) return -1;
+  if (!isOpenOrNotify()) return -1;
+  formatFields(layout, arguments);
+  const int row = table_.index(layout.code);
+  testOrder(row);
+  testSingleOccurrence(layout, row);
+  runChecks(layout);
+  logFields(layout);
+  return countAndWrite(layout, table_.row(row));
+}
+
+void Session::formatFields(const RecordLayout& layout, std::span<const std::string_view> arguments) {
   const std::size_t fieldCount = layout.fields.size();
   const std::size_t argumentCount = layout.argumentCount();
   if (values_.size() < fieldCount) {
@@ -251,18 +284,26 @@ std::int32_t Session::writeRecord(const RecordLayout& layout, std::span<const st
     if (width != 0 && passed > width)  // a suppressed field (width 0) is never over-long
       lists_.observations.push_back(overLengthObservation(paddedDescription(layout, field), width, passed));
   }
+}
 
-  const int row = table_.index(layout.code);
+// Accepted records of a type two or more rows further on break the order.
+void Session::testOrder(int row) {
   if (table_.hasLaterRecords(row + 1)) lists_.observations.emplace_back(kSequenceBreak);
-  if (layout.singleOccurrenceTest && table_.row(row).singleOccurrenceMark == "1" && table_.row(row).okCount > 0) {
-    const std::string writer = "Registro" + std::string(layout.code);
-    std::string error(kSingleOccurrence);
-    error += writer;
-    error += " no arquivo do ZELTRA :: Função "_w;
-    error += writer;
-    error += " chamada mais de 1(uma) vez"_w;
-    lists_.errors.push_back(std::move(error));
-  }
+}
+
+void Session::testSingleOccurrence(const RecordLayout& layout, int row) {
+  const RecordTypeRow& counters = table_.row(row);
+  if (!layout.singleOccurrenceTest || counters.singleOccurrenceMark != "1" || counters.okCount <= 0) return;
+  const std::string writer = "Registro" + std::string(layout.code);
+  std::string error(kSingleOccurrence);
+  error += writer;
+  error += " no arquivo do ZELTRA :: Função "_w;
+  error += writer;
+  error += " chamada mais de 1(uma) vez"_w;
+  lists_.errors.push_back(std::move(error));
+}
+
+void Session::runChecks(const RecordLayout& layout) {
   for (const CheckLayout& check : layout.checks) {
     const std::string& value = values_[check.field];
     if (check.valid(value)) continue;
@@ -270,35 +311,37 @@ std::int32_t Session::writeRecord(const RecordLayout& layout, std::span<const st
     if (check.appendValue) error += value;
     lists_.errors.push_back(std::move(error));
   }
+}
 
-  // The record's account (RecordLog) reaches a file only with an observation
-  // or an error, so the common record, accepted and clean, never builds it.
-  if (!lists_.observations.empty() || !lists_.errors.empty()) {
-    std::string header(" REGISTRO ");
-    header += layout.code;
-    lists_.recordLog.push_back(std::move(header));
-    for (std::size_t i = 0; i < fieldCount; ++i) {
-      const FieldLayout& field = layout.fields[i];
-      if (field.kind != FieldKind::Date && field.width == 0) continue;  // a suppressed field is not logged
-      lists_.recordLog.push_back(fieldLogLine(paddedDescription(layout, field), rawViews_[i], values_[i]));
-    }
+// The record's account (RecordLog) reaches a file only with an observation or
+// an error, so the common record, accepted and clean, never builds it.
+void Session::logFields(const RecordLayout& layout) {
+  if (lists_.observations.empty() && lists_.errors.empty()) return;
+  std::string header(" REGISTRO ");
+  header += layout.code;
+  lists_.recordLog.push_back(std::move(header));
+  for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+    const FieldLayout& field = layout.fields[i];
+    if (field.kind != FieldKind::Date && field.width == 0) continue;  // a suppressed field is not logged
+    lists_.recordLog.push_back(fieldLogLine(paddedDescription(layout, field), rawViews_[i], values_[i]));
   }
+}
 
-  RecordTypeRow& counters = table_.row(row);
+std::int32_t Session::countAndWrite(const RecordLayout& layout, RecordTypeRow& counters) {
   if (!lists_.observations.empty()) ++counters.observationCount;
-  if (lists_.errors.empty()) {
-    line_.assign(layout.code);
-    for (std::size_t i = 0; i < fieldCount; ++i) line_ += values_[i];
-    if (writeLine(line_)) {
-      ++counters.okCount;
-      return 0;
-    }
-    // Its line is not in the file: counted as rejected, so every trailer
-    // count (taken from the accepted records) equals the lines present.
+  if (!lists_.errors.empty()) {
+    flushRecordLog();
     ++counters.errorCount;
     return -1;
   }
-  flushRecordLog();
+  line_.assign(layout.code);
+  for (std::size_t i = 0; i < layout.fields.size(); ++i) line_ += values_[i];
+  if (writeLine(line_)) {
+    ++counters.okCount;
+    return 0;
+  }
+  // Its line is not in the file: counted as rejected, so every trailer count
+  // (taken from the accepted records) equals the lines present.
   ++counters.errorCount;
   return -1;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/fields.h"
+#include "engine/files.h"
 #include "engine/record_layout.h"
 #include "engine/record_types.h"
 #include "platform/platform.h"
@@ -24,6 +25,14 @@ struct NoticeSink {
 
 class Session {
  public:
+  // A session on the platform's files, or on the given ones, which must
+  // outlive it.
+  Session() : files_(&platformFileSystem()) {}
+  explicit Session(FileSystem& files) : files_(&files) {}
+
+  // The files every later call uses; tests swap them between calls.
+  void setFileSystem(FileSystem& files) { files_ = &files; }
+
   // 0 when the session is open. -1, with no session opened, when one is
   // already open (silently), or after a notice when a directory is missing,
   // another session holds the output directory, or an earlier output file
@@ -31,8 +40,9 @@ class Session {
   std::int32_t start(std::string_view outputDirectory, std::string_view inputDirectory);
   void finish();
 
-  // The gate of every writer: false, after the "-0" notice, without a session.
-  bool isOpen();
+  // The gate of every writer: true with a session open; without one, posts
+  // the "-0" notice and gives false.
+  bool isOpenOrNotify();
   bool openQuietly() const { return open_; }
 
   // Runs the record-writer steps for one record: 0 accepted and its line
@@ -41,13 +51,17 @@ class Session {
 
   // Appends a caller's own line to the register file. False when there is no
   // session or the line could not be appended.
-  bool trata(std::string_view line);
+  bool writeFreeLine(std::string_view line);
   // Writes the account of a rejected record (or the session notices).
   void flushRecordLog();
   void writeStatistics();
 
   void setNoticeSink(NoticeSink sink) { notices_ = sink; }
   void notify(std::string_view cp1252Text);
+  // An exception left a call: posts the notice (the last line of the account
+  // of a record call it interrupted), drops the half-built record and ends
+  // that record call, so the next call starts clean.
+  void notifyInternalError(std::string_view cp1252Text);
 
   // The account of the last record call (a record writer or trata): the
   // bytes it wrote, or failed to write, to the error file, then a line for
@@ -63,12 +77,25 @@ class Session {
   const std::string& logFilePath() const { return logPath_; }
 
  private:
-  bool append(const std::string& path, std::string_view bytes);
+  // The record-writer steps, in order. They fill and read the buffers of the
+  // record being written (rawViews_, raws_, values_) and the record lists.
+  void formatFields(const RecordLayout& layout, std::span<const std::string_view> arguments);
+  void testOrder(int row);  // the sequence-break observation
+  void testSingleOccurrence(const RecordLayout& layout, int row);
+  void runChecks(const RecordLayout& layout);
+  void logFields(const RecordLayout& layout);  // the record's account, when it will be written
+  // Counts the record in its row and writes it: the line of an accepted one,
+  // the account of a rejected one. 0 when its line is in the register file.
+  std::int32_t countAndWrite(const RecordLayout& layout, RecordTypeRow& counters);
+
+  // Appends to one of the session's files; a failure posts the write-error notice.
+  bool appendOrNotify(const std::string& path, std::string_view bytes);
   // Appends the line to the register file, and the record's account to the
   // error file when it has observations; false when the line failed.
   bool writeLine(std::string_view line);
   std::int32_t failStart(std::string_view notice);  // shows it, releases the folder and gives -1
 
+  FileSystem* files_;
   bool open_ = false;
   bool recordCall_ = false;  // notices and error-file bytes go into account_
   std::string account_;

@@ -5,6 +5,7 @@
 #define ZELTRAGEN_BUILDING 1
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <string_view>
 
@@ -35,15 +36,27 @@ inline std::recursive_mutex& exportLock() {
   return lock;
 }
 
-// Runs the body alone; any exception becomes the export's failure value.
+// Posts the notice that an exception left an export ("Erro interno da
+// ZeltraGen", with the exception's own text when it has one). Never throws:
+// a notice that cannot be given is dropped.
+void noticeInternalError(const char* what) noexcept;
+
+// Runs the body alone; any exception becomes the export's failure value and
+// the internal-error notice.
 template <typename Result, typename Body>
 Result guarded(Result failure, Body&& body) noexcept {
   try {
     const std::lock_guard<std::recursive_mutex> alone(exportLock());
-    return body();
-  } catch (...) {
-    return failure;
+    try {
+      return body();
+    } catch (const std::exception& error) {
+      noticeInternalError(error.what());
+    } catch (...) {
+      noticeInternalError(nullptr);
+    }
+  } catch (...) {  // the lock itself could not be taken
   }
+  return failure;
 }
 
 }  // namespace zg

@@ -2,11 +2,28 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/cp1252.h"
 #include "engine/session.h"
 #include "exports/exports.h"
 
 using zg::argument;
 using zg::processSession;
+
+namespace {
+using namespace zg::literals;
+constexpr std::string_view kInternalError = "Erro interno da ZeltraGen: ";
+constexpr std::string_view kUnknownException = "exceção desconhecida"_w;
+}  // namespace
+
+void zg::noticeInternalError(const char* what) noexcept {
+  try {
+    std::string text(kInternalError);
+    text += what != nullptr && *what != '\0' ? std::string_view(what) : kUnknownException;
+    processSession().notifyInternalError(text);
+  } catch (...) {
+    // No memory even for the notice: the failure value alone tells the caller.
+  }
+}
 
 extern "C" {
 
@@ -24,7 +41,7 @@ ZELTRA_API void ZELTRA_CALL Finaliza_ZELTRA(void) {
 
 ZELTRA_API void ZELTRA_CALL Trata_ZELTRA(ZeltraTexto_t linha) {
   zg::guarded(0, [&] {
-    processSession().trata(argument(linha));
+    processSession().writeFreeLine(argument(linha));
     return 0;
   });
 }
@@ -38,8 +55,9 @@ ZELTRA_API void ZELTRA_CALL DefineAviso_ZELTRA(ZeltraAviso_t aviso, void* contex
     static ZeltraAviso_t callerFunction = nullptr;
     callerFunction = aviso;
     processSession().setNoticeSink(
-        aviso == nullptr ? zg::NoticeSink{}
-                         : zg::NoticeSink{[](const char* texto, void* ctx) { callerFunction(texto, ctx); }, contexto});
+        aviso == nullptr
+            ? zg::NoticeSink{}
+            : zg::NoticeSink{[](const char* text, void* context) { callerFunction(text, context); }, contexto});
     return 0;
   });
 }

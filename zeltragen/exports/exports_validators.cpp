@@ -21,7 +21,7 @@ ZeltraBool_t answer(Check&& check) noexcept {
 ZeltraBool_t codeFileAnswer(zg::CodeTable table, ZeltraTexto_t valor) noexcept {
   return answer([&] {
     zg::Session& session = zg::processSession();
-    if (!session.isOpen()) return false;
+    if (!session.isOpenOrNotify()) return false;
     const zg::CodeTablePaths& paths = zg::processCodeTablePaths();
     switch (zg::isCodeInTable(paths, table, argument(valor))) {
       case zg::Lookup::Found:
