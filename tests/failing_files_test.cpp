@@ -5,7 +5,10 @@
 // middle of a long session. After each: no crash, the notice "Erro ao tentar
 // escrever no arquivo " with the file's path for every failed write, every
 // line already in the register file whole, and never a part of a line.
-// POSIX only (fork, resource limits, signals): built for native Linux.
+// POSIX only (fork, resource limits, signals): built for native Linux. These
+// are the platform's part on a real disk (a write the system cut short taken
+// back, failures reported); session_files_test runs the session's part on a
+// file system of its own, on every build.
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
