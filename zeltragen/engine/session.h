@@ -63,7 +63,7 @@ class Session {
   // that record call, so the next call starts clean.
   void notifyInternalError(std::string_view cp1252Text);
 
-  // The account of the last record call (a record writer or trata): the
+  // The account of the last record call (a record writer or writeFreeLine): the
   // bytes it wrote, or failed to write, to the error file, then a line for
   // each notice it gave (the line that could not be written, no session).
   // Empty for a record accepted without observations.
