@@ -162,12 +162,12 @@ constexpr std::size_t countOf(int32_t(ZELTRA_CALL*)(Args...)) {
   return sizeof...(Args);
 }
 
-#define ZG_FUZZ_WRITER(code, n) {n, [](const ZeltraTexto_t* a) { callWith(&Registro##code, a); }},
+#define ZG_FUZZ_WRITER(code, n, role, occurrence) {n, [](const ZeltraTexto_t* a) { callWith(&Registro##code, a); }},
 #define ZG_FUZZ_VALIDATOR(name, key, test, codes, low, high) \
   {1, [](const ZeltraTexto_t* a) { callValidator(&name, a); }},
 
 const Export kPlainExports[] = {
-    ZG_RECORD_WRITERS(ZG_FUZZ_WRITER)      //
+    ZG_RECORD_TYPES(ZG_FUZZ_WRITER)        //
     ZG_CODE_VALIDATORS(ZG_FUZZ_VALIDATOR)  //
     {1, [](const ZeltraTexto_t* a) { callValidator(&vCNPJ, a); }},
     {1, [](const ZeltraTexto_t* a) { callValidator(&vCPF, a); }},
@@ -196,8 +196,8 @@ const Export kPlainExports[] = {
 
 // The record writers take their arguments in the order of the header: check the
 // table above against the header's declarations once.
-#define ZG_FUZZ_ARITY(code, n) static_assert(countOf(&Registro##code) == n, "writer arity");
-ZG_RECORD_WRITERS(ZG_FUZZ_ARITY)
+#define ZG_FUZZ_ARITY(code, n, role, occurrence) static_assert(countOf(&Registro##code) == n, "writer arity");
+ZG_RECORD_TYPES(ZG_FUZZ_ARITY)
 #undef ZG_FUZZ_ARITY
 
 constexpr std::size_t kPlain = std::size(kPlainExports);

@@ -21,9 +21,8 @@ std::vector<FieldSpan> spansOf(const zg::RecordLayout& layout) {
 }
 
 RecordRole recordRole(std::string_view code) {
-  const zg::RecordLayout* layout = zg::findRecordLayout(code);
-  if (layout != nullptr && !layout->countedCodes.empty()) return RecordRole::Trailer;
-  return code.size() == 2 && code[1] == '1' ? RecordRole::Header : RecordRole::Detail;
+  const zg::RecordType* type = zg::findRecordType(code);
+  return type != nullptr ? type->role : RecordRole::Detail;
 }
 
 std::string_view kindName(zg::FieldKind kind) {

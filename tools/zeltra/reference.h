@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/record_layout.h"
+#include "engine/record_types.h"
 
 namespace zeltra::tool {
 
@@ -26,9 +27,10 @@ struct FieldSpan {
 };
 std::vector<FieldSpan> spansOf(const zg::RecordLayout& layout);
 
-// What a record is to its block: the header opens it (D1, ..., U1), the
-// trailer closes it and counts its records (D9, ...), the others are details.
-enum class RecordRole { Header, Detail, Trailer };
+// What a record is to its block, as the record list gives it: the header opens
+// it (D1, ...), the trailer closes it and counts its records (D9, ...), a free
+// record stands alone (U1); the others, and unknown codes, are details.
+using zg::RecordRole;
 RecordRole recordRole(std::string_view code);
 
 // "numérico", "alfanumérico" or "data".

@@ -190,9 +190,13 @@ std::optional<std::string> fromUtf8Text(std::string_view text) {
   return zg::fromUtf8(text);
 }
 
+// A record that begins its block: a header, or a free record, which is a block
+// of its own (U1).
+bool opensBlock(RecordRole role) { return role == RecordRole::Header || role == RecordRole::Free; }
+
 // The prescribed order of the record types, seen as blocks: the block letters
 // in the order their first record type takes in the table, and each block's
-// header and trailer.
+// opening record and trailer, as the record list gives their roles.
 class BlockPlan {
  public:
   struct Block {
@@ -205,7 +209,7 @@ class BlockPlan {
     for (int row = 1; row < zg::RecordTypeTable::kRows; ++row) {
       const std::string_view code = zg::RecordTypeTable::orderedCode(row);
       if (blocks_.empty() || blocks_.back().letter != code.front()) blocks_.push_back({code.front(), {}, {}});
-      if (recordRole(code) == RecordRole::Header) blocks_.back().header = code;
+      if (opensBlock(recordRole(code))) blocks_.back().header = code;
       if (recordRole(code) == RecordRole::Trailer) blocks_.back().trailer = code;
     }
   }
@@ -445,7 +449,7 @@ class Verifier {
         add(line, span, "campo numérico com caractere que não é dígito: " + shown(value));
         continue;
       }
-      // Headers and trailers name the establishment: its CNPJ cannot be left out.
+      // Headers, trailers and U1 name the establishment: its CNPJ cannot be left out.
       if (span.index == 0 && role != RecordRole::Detail && value.find_first_not_of(" 0") == std::string::npos) {
         add(line, span, "CNPJ em branco: " + shown(value));
         continue;
@@ -482,9 +486,9 @@ class Verifier {
       current_ = block;
       counts_.clear();
       phase_ = role;
-      if (!own.header.empty() && role != RecordRole::Header)
+      if (!own.header.empty() && !opensBlock(role))
         add(line, codeSpan, "o bloco " + letter + " começa sem o registro de abertura " + std::string(own.header));
-    } else if (role == RecordRole::Header) {
+    } else if (opensBlock(role)) {
       add(line, codeSpan, "registro de abertura " + code + " fora do início do bloco " + letter);
     } else if (phase_ == RecordRole::Trailer) {
       add(line, codeSpan,

@@ -2,9 +2,12 @@
 // (Session::writeRecord) runs every layout; the tables live in records/.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "engine/record_types.h"
 
 namespace zg {
 
@@ -43,12 +46,46 @@ struct RecordLayout {
   // Every writer except A2 and E3 tests its row's single-occurrence mark.
   bool singleOccurrenceTest = true;
 
-  std::size_t argumentCount() const { return fields.size() - countedCodes.size(); }
-  std::size_t lineLength() const {
+  constexpr std::size_t argumentCount() const { return fields.size() - countedCodes.size(); }
+  constexpr std::size_t lineLength() const {
     std::size_t length = code.size();
     for (const FieldLayout& f : fields) length += f.width;
     return length;
   }
 };
+
+// Whether a writer runs its row's single-occurrence test: all do but A2 and E3.
+enum class SingleOccurrence : bool { NotTested = false, Tested = true };
+
+// Every layout is made here, when the library is compiled: a layout that does
+// not agree with its row of the record list, or with itself, does not build.
+// The reasons are the texts thrown below, which the compiler shows.
+consteval RecordLayout makeRecord(std::string_view code, std::size_t lineLength, std::uint16_t descriptionWidth,
+                                  std::span<const FieldLayout> fields, std::span<const CheckLayout> checks,
+                                  std::span<const std::string_view> countedCodes = {},
+                                  SingleOccurrence test = SingleOccurrence::Tested) {
+  const RecordLayout layout{code, descriptionWidth, fields, checks, countedCodes, test == SingleOccurrence::Tested};
+  const RecordType* type = findRecordType(code);
+  if (type == nullptr) throw "record layout: its code is not in ZG_RECORD_TYPES";
+  if (countedCodes.size() > fields.size() || layout.argumentCount() != type->argumentCount)
+    throw "record layout: its argument count differs from its row of ZG_RECORD_TYPES";
+  if ((type->role == RecordRole::Trailer) != !countedCodes.empty())
+    throw "record layout: a trailer, and only a trailer, counts records";
+  for (const std::string_view counted : countedCodes) {
+    const RecordType* detail = findRecordType(counted);
+    if (detail == nullptr || detail->role != RecordRole::Detail || counted.front() != code.front())
+      throw "record layout: it counts a code that is not a detail of its block";
+  }
+  for (const FieldLayout& field : fields)
+    if (field.kind == FieldKind::Date && field.width != 8) throw "record layout: a date field is not 8 wide";
+  if (layout.lineLength() != lineLength) throw "record layout: its field widths do not add up to its line length";
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    if (checks[i].field >= fields.size()) throw "record layout: a check names a field the record does not have";
+    if (i > 0 && checks[i].field < checks[i - 1].field)
+      throw "record layout: its checks are not in the order of their fields";
+    if (checks[i].valid == nullptr) throw "record layout: a check has no test";
+  }
+  return layout;
+}
 
 }  // namespace zg

@@ -1,13 +1,55 @@
-// The record types of the register file in their prescribed order, with the
-// per-type counters of a session.
+// The record types of the register file in their prescribed order, made from
+// the one list in records/record_list.h, with the per-type counters of a session.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
+#include "records/record_list.h"
+
 namespace zg {
+
+// What a record is to its block (see records/record_list.h).
+enum class RecordRole : std::uint8_t { Header, Detail, Trailer, Free };
+
+// One row of the record list.
+struct RecordType {
+  std::string_view code;
+  std::uint8_t argumentCount;
+  RecordRole role;
+  bool once;  // at most one accepted record of the type per session
+};
+
+namespace record_list_detail {
+inline constexpr bool Any = false;
+inline constexpr bool Once = true;
+}  // namespace record_list_detail
+
+// The record list in file order: row 1 of the order table is kRecordTypes[0].
+inline constexpr RecordType kRecordTypes[] = {
+#define ZG_RECORD_TYPE_ROW(code, arguments, role, occurrence) \
+  {#code, arguments, RecordRole::role, record_list_detail::occurrence},
+    ZG_RECORD_TYPES(ZG_RECORD_TYPE_ROW)
+#undef ZG_RECORD_TYPE_ROW
+};
+
+// The list's row of a code (exact, case-sensitive), or nullptr.
+constexpr const RecordType* findRecordType(std::string_view code) {
+  for (const RecordType& type : kRecordTypes)
+    if (type.code == code) return &type;
+  return nullptr;
+}
+
+// The list's codes must be distinct, or a type would shadow another's row.
+consteval bool recordCodesDistinct() {
+  for (std::size_t i = 0; i < std::size(kRecordTypes); ++i)
+    if (findRecordType(kRecordTypes[i].code) != &kRecordTypes[i]) return false;
+  return true;
+}
+static_assert(recordCodesDistinct(), "a record code appears twice in ZG_RECORD_TYPES");
 
 struct RecordTypeRow {
   std::string code;                  // empty until the first successful session start
@@ -19,9 +61,10 @@ struct RecordTypeRow {
 
 class RecordTypeTable {
  public:
-  static constexpr int kRows = 47;  // row 0 collects codes that are not in the table
+  // Row 0 collects codes that are not in the table; rows 1.. are the record list.
+  static constexpr int kRows = static_cast<int>(std::size(kRecordTypes)) + 1;
 
-  // Stores the codes (and marks) in rows 1..46 and zeroes every counter.
+  // Stores the codes (and marks) in rows 1..kRows-1 and zeroes every counter.
   void reset();
   // First row whose code equals the given one (case-sensitive); 0 when none.
   int index(std::string_view code) const;
@@ -30,7 +73,7 @@ class RecordTypeTable {
   // Accepted records of every row with this code: a trailer's block count.
   std::int32_t acceptedCount(std::string_view code) const;
   // The code that reset() stores in a row: the prescribed order of the
-  // record types, rows 1..46; empty for row 0 and rows outside the table.
+  // record types, rows 1..kRows-1; empty for row 0 and rows outside the table.
   static std::string_view orderedCode(int row);
 
   RecordTypeRow& row(int i) { return rows_[static_cast<std::size_t>(i)]; }

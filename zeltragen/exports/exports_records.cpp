@@ -98,9 +98,10 @@ int32_t writeRecord(const zg::RecordLayout& layout, Texts... texts) {
 #define ZG_ARGS_39 ZG_ARGS_38, t39
 #define ZG_ARGS_40 ZG_ARGS_39, t40
 
-#define ZG_EXPORT_WRITER(code, n)                                           \
+// One writer per row of the record list, taking the row's argument count.
+#define ZG_EXPORT_WRITER(code, n, role, occurrence)                         \
   extern "C" ZELTRA_API int32_t ZELTRA_CALL Registro##code(ZG_PARAMS_##n) { \
     static_assert(n <= 40, "extend ZG_PARAMS_ and ZG_ARGS_");               \
     return writeRecord(zg::kRecord##code, ZG_ARGS_##n);                     \
   }
-ZG_RECORD_WRITERS(ZG_EXPORT_WRITER)
+ZG_RECORD_TYPES(ZG_EXPORT_WRITER)

@@ -8,8 +8,6 @@ namespace zg {
 
 namespace {
 
-bool validDocumentType(std::string_view value) { return checkCode(CodeValidatorId::vCOD_TIPO_DOC, value); }
-
 constexpr FieldLayout kFieldsA2[] = {
     {"Data do Movimento"_w, FieldKind::Date, 8},
     {"Meio de pagamento registrado nos documentos emitidos (Dinheiro, Cheque, Cartão de Crédito, Cartão de Débito, etc.)"_w,
@@ -22,12 +20,12 @@ constexpr FieldLayout kFieldsA2[] = {
 
 constexpr CheckLayout kChecksA2[] = {
     {0, isValidFileDate, "-1   Data do Movimento Inválida (DDMMAAAA) :: "_w},
-    {2, validDocumentType, "-2   Código do tipo de documento Inválido :: "_w},
+    {2, isCode<CodeValidatorId::vCOD_TIPO_DOC>, "-2   Código do tipo de documento Inválido :: "_w},
 };
 
 }  // namespace
 
 // A2 has no single-occurrence test: a day has one line per means of payment.
-constexpr RecordLayout kRecordA2{"A2", 171, kFieldsA2, kChecksA2, {}, false};
+constexpr RecordLayout kRecordA2 = makeRecord("A2", 48, 171, kFieldsA2, kChecksA2, {}, SingleOccurrence::NotTested);
 
 }  // namespace zg

@@ -33,6 +33,6 @@ constexpr CheckLayout kChecksB2[] = {
 
 }  // namespace
 
-constexpr RecordLayout kRecordB2{"B2", 92, kFieldsB2, kChecksB2};
+constexpr RecordLayout kRecordB2 = makeRecord("B2", 171, 92, kFieldsB2, kChecksB2);
 
 }  // namespace zg

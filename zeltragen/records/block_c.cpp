@@ -47,6 +47,6 @@ constexpr CheckLayout kChecksC2[] = {
 
 }  // namespace
 
-constexpr RecordLayout kRecordC2{"C2", 242, kFieldsC2, kChecksC2};
+constexpr RecordLayout kRecordC2 = makeRecord("C2", 166, 242, kFieldsC2, kChecksC2);
 
 }  // namespace zg

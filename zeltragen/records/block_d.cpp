@@ -11,8 +11,6 @@ using namespace headers_trailers;
 
 namespace {
 
-bool validCancelIndicator(std::string_view value) { return checkCode(CodeValidatorId::vIND_CANCEL, value); }
-
 // The DAV number is kept as typed here (letters and punctuation); D3 keeps only its digits.
 constexpr FieldLayout kFieldsD2[] = {
     {kCnpjDescription, FieldKind::Numeric, 14},
@@ -59,7 +57,7 @@ constexpr FieldLayout kFieldsD3[] = {
 
 constexpr CheckLayout kChecksD3[] = {
     {1, isValidFileDate, "-2   Data de inclusão do item no DAV Inválida (DDMMAAAA) :: "_w},
-    {12, validCancelIndicator, "-3   Indicador de cancelamento Inválido :: "_w},
+    {12, isCode<CodeValidatorId::vIND_CANCEL>, "-3   Indicador de cancelamento Inválido :: "_w},
 };
 
 // D9 counts the accepted D2 and then the accepted D3 records.
@@ -70,8 +68,8 @@ constexpr auto kTrailerD9 =
 }  // namespace
 
 constexpr RecordLayout kRecordD1 = header("D1", kHeaderGroup1);
-constexpr RecordLayout kRecordD2{"D2", 78, kFieldsD2, kChecksD2};
-constexpr RecordLayout kRecordD3{"D3", 122, kFieldsD3, kChecksD3};
-constexpr RecordLayout kRecordD9 = trailer("D9", kTrailerD9);
+constexpr RecordLayout kRecordD2 = makeRecord("D2", 212, 78, kFieldsD2, kChecksD2);
+constexpr RecordLayout kRecordD3 = makeRecord("D3", 196, 122, kFieldsD3, kChecksD3);
+constexpr RecordLayout kRecordD9 = trailer("D9", 42, kTrailerD9);
 
 }  // namespace zg

@@ -11,8 +11,6 @@ using namespace headers_trailers;
 
 namespace {
 
-bool validStockSign(std::string_view value) { return checkCode(CodeValidatorId::vMENS_ESTOQUE, value); }
-
 // The quantity has three implied decimals; its sign is a field of its own.
 constexpr FieldLayout kFieldsE2[] = {
     {kCnpjDescription, FieldKind::Numeric, 14},
@@ -25,7 +23,7 @@ constexpr FieldLayout kFieldsE2[] = {
 
 constexpr CheckLayout kChecksE2[] = {
     {0, isValidCnpjField, kCnpjEstabelecimentoInvalido},
-    {4, validStockSign, "-3   Mensuração do estoque Inválida :: "_w},
+    {4, isCode<CodeValidatorId::vMENS_ESTOQUE>, "-3   Mensuração do estoque Inválida :: "_w},
 };
 
 // E3 lines up its ECF fields and its date and time fields at two different widths.
@@ -54,9 +52,10 @@ constexpr auto kTrailerE9 =
 }  // namespace
 
 constexpr RecordLayout kRecordE1 = header("E1", kHeaderGroup1);
-constexpr RecordLayout kRecordE2{"E2", 88, kFieldsE2, kChecksE2};
+constexpr RecordLayout kRecordE2 = makeRecord("E2", 96, 88, kFieldsE2, kChecksE2);
 // E3 may be written any number of times: no single-occurrence test.
-constexpr RecordLayout kRecordE3{"E3", kEcfWidthE3, kFieldsE3, kChecksE3, {}, false};
-constexpr RecordLayout kRecordE9 = trailer("E9", kTrailerE9);
+constexpr RecordLayout kRecordE3 =
+    makeRecord("E3", 84, kEcfWidthE3, kFieldsE3, kChecksE3, {}, SingleOccurrence::NotTested);
+constexpr RecordLayout kRecordE9 = trailer("E9", 36, kTrailerE9);
 
 }  // namespace zg

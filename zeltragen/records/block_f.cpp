@@ -43,7 +43,7 @@ constexpr FieldLayout kFieldsF3[] = {
 
 }  // namespace
 
-constexpr RecordLayout kRecordF2{"F2", 129, kFieldsF2, kChecksF2};
-constexpr RecordLayout kRecordF3{"F3", 129, kFieldsF3, {}};
+constexpr RecordLayout kRecordF2 = makeRecord("F2", 154, 129, kFieldsF2, kChecksF2);
+constexpr RecordLayout kRecordF3 = makeRecord("F3", 116, 129, kFieldsF3, {});
 
 }  // namespace zg

@@ -56,6 +56,6 @@ constexpr CheckLayout kChecksG2[] = {
 
 }  // namespace
 
-constexpr RecordLayout kRecordG2{"G2", 202, kFieldsG2, kChecksG2};
+constexpr RecordLayout kRecordG2 = makeRecord("G2", 224, 202, kFieldsG2, kChecksG2);
 
 }  // namespace zg

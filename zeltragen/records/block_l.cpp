@@ -58,6 +58,6 @@ constexpr CheckLayout kChecksL2[] = {
 
 }  // namespace
 
-constexpr RecordLayout kRecordL2{"L2", 129, kFieldsL2, kChecksL2};
+constexpr RecordLayout kRecordL2 = makeRecord("L2", 392, 129, kFieldsL2, kChecksL2);
 
 }  // namespace zg

@@ -57,6 +57,6 @@ constexpr CheckLayout kChecksM2[] = {
 
 }  // namespace
 
-constexpr RecordLayout kRecordM2{"M2", 129, kFieldsM2, kChecksM2};
+constexpr RecordLayout kRecordM2 = makeRecord("M2", 390, 129, kFieldsM2, kChecksM2);
 
 }  // namespace zg

@@ -29,8 +29,8 @@ constexpr auto kTrailerN9 =
 
 constexpr RecordLayout kRecordN1 = header("N1", kHeaderGroup2);
 // N2 and N3 have no checks: with a session open they are always accepted.
-constexpr RecordLayout kRecordN2{"N2", 242, kFieldsN2, {}};
-constexpr RecordLayout kRecordN3{"N3", 30, kFieldsN3, {}};
-constexpr RecordLayout kRecordN9 = trailer("N9", kTrailerN9);
+constexpr RecordLayout kRecordN2 = makeRecord("N2", 72, 242, kFieldsN2, {});
+constexpr RecordLayout kRecordN3 = makeRecord("N3", 84, 30, kFieldsN3, {});
+constexpr RecordLayout kRecordN9 = trailer("N9", 36, kTrailerN9);
 
 }  // namespace zg

@@ -10,8 +10,6 @@ using namespace headers_trailers;
 
 namespace {
 
-bool validTaxSituation(std::string_view value) { return checkCode(CodeValidatorId::vSituacao_Tributaria, value); }
-
 // The rounding and production indicators are written as passed, unchecked.
 constexpr FieldLayout kFieldsP2[] = {
     {kCnpjDescription, FieldKind::Numeric, 14},
@@ -27,7 +25,7 @@ constexpr FieldLayout kFieldsP2[] = {
 
 constexpr CheckLayout kChecksP2[] = {
     {0, isValidCnpjField, kCnpjEstabelecimentoInvalido},
-    {6, validTaxSituation, "-3   Código da Situação Tributária Inválido :: "_w},
+    {6, isCode<CodeValidatorId::vSituacao_Tributaria>, "-3   Código da Situação Tributária Inválido :: "_w},
 };
 
 constexpr auto kTrailerP9 =
@@ -36,7 +34,7 @@ constexpr auto kTrailerP9 =
 }  // namespace
 
 constexpr RecordLayout kRecordP1 = header("P1", kHeaderGroup1);
-constexpr RecordLayout kRecordP2{"P2", 73, kFieldsP2, kChecksP2};
-constexpr RecordLayout kRecordP9 = trailer("P9", kTrailerP9);
+constexpr RecordLayout kRecordP2 = makeRecord("P2", 105, 73, kFieldsP2, kChecksP2);
+constexpr RecordLayout kRecordP9 = trailer("P9", 36, kTrailerP9);
 
 }  // namespace zg

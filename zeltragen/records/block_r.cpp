@@ -12,15 +12,6 @@ namespace zg {
 
 namespace {
 
-// The indicator fields of documents, items and payments.
-bool validDiscountType(std::string_view value) { return checkCode(CodeValidatorId::vIND_TIPO_DESC_SUBT, value); }
-bool validSurchargeType(std::string_view value) { return checkCode(CodeValidatorId::vIND_TIPO_ACRESC_SUBT, value); }
-bool validCancellation(std::string_view value) { return checkCode(CodeValidatorId::vIND_CANCEL, value); }
-bool validApplicationOrder(std::string_view value) { return checkCode(CodeValidatorId::vInd_ordem_aplicacao, value); }
-bool validRoundingIndicator(std::string_view value) { return checkCode(CodeValidatorId::vIndicador_IAT, value); }
-bool validProductionIndicator(std::string_view value) { return checkCode(CodeValidatorId::vIndicador_IPPT, value); }
-bool validReversal(std::string_view value) { return checkCode(CodeValidatorId::vIndicador_Estorno, value); }
-
 // The establishment's state registration (field 12) is alphanumeric; the
 // developer's registrations (fields 14 and 15) are numeric.
 constexpr FieldLayout kFieldsR01[] = {
@@ -118,10 +109,12 @@ constexpr FieldLayout kFieldsR04[] = {
 
 constexpr CheckLayout kChecksR04[] = {
     {6, isValidFileDate, "-2   Data Inicial Inválida (DDMMAAAA) :: "_w},
-    {9, validDiscountType, "-3   Indicador do Tipo de Desconto sobre subtotal Inválido :: "_w},
-    {11, validSurchargeType, "-4   Indicador do Tipo de Acréscimo sobre subtotal Inválido :: "_w},
-    {13, validCancellation, "-5   Indicador de Cancelamento Inválido :: "_w},
-    {15, validApplicationOrder,
+    {9, isCode<CodeValidatorId::vIND_TIPO_DESC_SUBT>,
+     "-3   Indicador do Tipo de Desconto sobre subtotal Inválido :: "_w},
+    {11, isCode<CodeValidatorId::vIND_TIPO_ACRESC_SUBT>,
+     "-4   Indicador do Tipo de Acréscimo sobre subtotal Inválido :: "_w},
+    {13, isCode<CodeValidatorId::vIND_CANCEL>, "-5   Indicador de Cancelamento Inválido :: "_w},
+    {15, isCode<CodeValidatorId::vInd_ordem_aplicacao>,
      "-6   Indicador de ordem de aplicação de desconto/acréscimo em Subtotal Inválido :: "_w},
 };
 
@@ -158,9 +151,11 @@ constexpr FieldLayout kFieldsR05[] = {
 };
 
 constexpr CheckLayout kChecksR05[] = {
-    {16, validCancellation, "-2   Indicador de cancelamento Inválido :: "_w},
-    {20, validRoundingIndicator, "-3   Indicador de Arredondamento ou Truncamento (IAT) Inválido :: "_w},
-    {21, validProductionIndicator, "-4   Indicador de Produção Própria ou de Terceiro (IPPT) Inválido :: "_w},
+    {16, isCode<CodeValidatorId::vIND_CANCEL>, "-2   Indicador de cancelamento Inválido :: "_w},
+    {20, isCode<CodeValidatorId::vIndicador_IAT>,
+     "-3   Indicador de Arredondamento ou Truncamento (IAT) Inválido :: "_w},
+    {21, isCode<CodeValidatorId::vIndicador_IPPT>,
+     "-4   Indicador de Produção Própria ou de Terceiro (IPPT) Inválido :: "_w},
 };
 
 constexpr FieldLayout kFieldsR06[] = {
@@ -198,17 +193,17 @@ constexpr FieldLayout kFieldsR07[] = {
 };
 
 constexpr CheckLayout kChecksR07[] = {
-    {9, validReversal, "-2   Indicador de estorno Inválido :: "_w},
+    {9, isCode<CodeValidatorId::vIndicador_Estorno>, "-2   Indicador de estorno Inválido :: "_w},
 };
 
 }  // namespace
 
-constexpr RecordLayout kRecordR01{"R01", 91, kFieldsR01, kChecksR01};
-constexpr RecordLayout kRecordR02{"R02", 98, kFieldsR02, kChecksR02};
-constexpr RecordLayout kRecordR03{"R03", 98, kFieldsR03, {}};
-constexpr RecordLayout kRecordR04{"R04", 147, kFieldsR04, kChecksR04};
-constexpr RecordLayout kRecordR05{"R05", 158, kFieldsR05, kChecksR05};
-constexpr RecordLayout kRecordR06{"R06", 158, kFieldsR06, kChecksR06};
-constexpr RecordLayout kRecordR07{"R07", 158, kFieldsR07, kChecksR07};
+constexpr RecordLayout kRecordR01 = makeRecord("R01", 310, 91, kFieldsR01, kChecksR01);
+constexpr RecordLayout kRecordR02 = makeRecord("R02", 101, 98, kFieldsR02, kChecksR02);
+constexpr RecordLayout kRecordR03 = makeRecord("R03", 72, 98, kFieldsR03, {});
+constexpr RecordLayout kRecordR04 = makeRecord("R04", 191, 147, kFieldsR04, kChecksR04);
+constexpr RecordLayout kRecordR05 = makeRecord("R05", 268, 158, kFieldsR05, kChecksR05);
+constexpr RecordLayout kRecordR06 = makeRecord("R06", 84, 158, kFieldsR06, kChecksR06);
+constexpr RecordLayout kRecordR07 = makeRecord("R07", 106, 158, kFieldsR07, kChecksR07);
 
 }  // namespace zg

@@ -39,6 +39,6 @@ constexpr CheckLayout kChecksT2[] = {
 
 }  // namespace
 
-constexpr RecordLayout kRecordT2{"T2", 129, kFieldsT2, kChecksT2};
+constexpr RecordLayout kRecordT2 = makeRecord("T2", 147, 129, kFieldsT2, kChecksT2);
 
 }  // namespace zg

@@ -26,19 +26,19 @@ constexpr auto kTrailerB9 =
 }  // namespace
 
 constexpr RecordLayout kRecordC1 = header("C1", kHeaderGroup2);
-constexpr RecordLayout kRecordC9 = trailer("C9", kTrailerC9);
+constexpr RecordLayout kRecordC9 = trailer("C9", 36, kTrailerC9);
 constexpr RecordLayout kRecordT1 = header("T1", kHeaderGroup2);
-constexpr RecordLayout kRecordT9 = trailer("T9", kTrailerT9);
+constexpr RecordLayout kRecordT9 = trailer("T9", 36, kTrailerT9);
 constexpr RecordLayout kRecordF1 = header("F1", kHeaderGroup2);
-constexpr RecordLayout kRecordF9 = trailer("F9", kTrailerF9);
+constexpr RecordLayout kRecordF9 = trailer("F9", 36, kTrailerF9);
 constexpr RecordLayout kRecordM1 = header("M1", kHeaderGroup2);
-constexpr RecordLayout kRecordM9 = trailer("M9", kTrailerM9);
+constexpr RecordLayout kRecordM9 = trailer("M9", 36, kTrailerM9);
 constexpr RecordLayout kRecordL1 = header("L1", kHeaderGroup2);
-constexpr RecordLayout kRecordL9 = trailer("L9", kTrailerL9);
+constexpr RecordLayout kRecordL9 = trailer("L9", 36, kTrailerL9);
 constexpr RecordLayout kRecordG1 = header("G1", kHeaderGroup2);
-constexpr RecordLayout kRecordG9 = trailer("G9", kTrailerG9);
+constexpr RecordLayout kRecordG9 = trailer("G9", 36, kTrailerG9);
 constexpr RecordLayout kRecordB1 = header("B1", kHeaderGroup2);
-constexpr RecordLayout kRecordB9 = trailer("B9", kTrailerB9);
+constexpr RecordLayout kRecordB9 = trailer("B9", 36, kTrailerB9);
 // U1 has the header layout of the first group.
 constexpr RecordLayout kRecordU1 = header("U1", kHeaderGroup1);
 

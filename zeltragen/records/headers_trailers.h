@@ -44,8 +44,14 @@ inline constexpr HeaderGroup kHeaderGroup1 = makeHeaderGroup(
 inline constexpr HeaderGroup kHeaderGroup2 = makeHeaderGroup(
     158, FieldKind::Numeric, FieldKind::Alpha, "-2   CNPJ do estabelecimento usuário do ZEL-TRA Inválido :: "_w);
 
-constexpr RecordLayout header(std::string_view code, const HeaderGroup& group) {
-  return {code, group.descriptionWidth, group.fields, group.checks};
+// Every header line, and U1's, is 94 characters.
+inline constexpr std::size_t kHeaderLineLength = 94;
+
+consteval RecordLayout header(std::string_view code, const HeaderGroup& group) {
+  const RecordType* type = findRecordType(code);
+  if (type != nullptr && type->role != RecordRole::Header && type->role != RecordRole::Free)
+    throw "record layout: the header layout is for headers and U1";
+  return makeRecord(code, kHeaderLineLength, group.descriptionWidth, group.fields, group.checks);
 }
 
 // The CNPJ messages of the trailers.
@@ -84,9 +90,10 @@ constexpr TrailerTables<Counts> makeTrailer(std::string_view cnpjMessage, const 
 
 inline constexpr std::uint16_t kTrailerDescriptionWidth = 55;
 
+// A trailer line is 36 characters, and 6 more for each further count (D9: 42).
 template <std::size_t Counts>
-constexpr RecordLayout trailer(std::string_view code, const TrailerTables<Counts>& tables) {
-  return {code, kTrailerDescriptionWidth, tables.fields, tables.checks, tables.countedCodes};
+consteval RecordLayout trailer(std::string_view code, std::size_t lineLength, const TrailerTables<Counts>& tables) {
+  return makeRecord(code, lineLength, kTrailerDescriptionWidth, tables.fields, tables.checks, tables.countedCodes);
 }
 
 }  // namespace zg::headers_trailers

@@ -6,8 +6,8 @@ namespace zg {
 
 namespace {
 constexpr RecordIndexEntry kIndex[] = {
-#define ZG_INDEX_RECORD(code, arguments) {#code, &kRecord##code},
-    ZG_RECORD_WRITERS(ZG_INDEX_RECORD)
+#define ZG_INDEX_RECORD(code, arguments, role, occurrence) {#code, &kRecord##code},
+    ZG_RECORD_TYPES(ZG_INDEX_RECORD)
 #undef ZG_INDEX_RECORD
 };
 }  // namespace

@@ -1,5 +1,5 @@
 // Every record layout reached by its code, for programs that read or explain
-// register files: one table built from the writer list, so no layout is
+// register files: one table built from the record list, so no layout is
 // written down twice.
 #pragma once
 
@@ -15,7 +15,7 @@ struct RecordIndexEntry {
   const RecordLayout* layout;
 };
 
-// All record layouts, in the order of the writer list.
+// All record layouts, in the order of the record list (the file order).
 std::span<const RecordIndexEntry> recordIndex();
 
 // The layout of a record code (exact, case-sensitive), or nullptr.
