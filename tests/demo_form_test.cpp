@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "demo_fake_view.h"
+#include "samples/samples.h"
 
 namespace zt {
 namespace {
@@ -12,8 +13,8 @@ namespace {
 using zeltrademo::DemoButton;
 using zeltrademo::TForm1;
 
-const std::string kCnpj(TForm1::SampleCnpj);
-const std::string kInscEst(TForm1::SampleInscEst);
+const std::string kCnpj(zeltra::samples::kCnpj);
+const std::string kInscEst(zeltra::samples::kStateRegistration);
 const Box kAlreadyOpen{"Atenção"_cp, BoxIcon::Error, "Erro durante chamada da função Inicia_ZELTRA."_cp};
 const Box kNoSession{"ZeltraGen", BoxIcon::None,
                      "-0   Função Inicia_ZELTRA não foi chamada antes de chamar uma função de registro"_cp};

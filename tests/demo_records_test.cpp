@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "demo_fake_view.h"
+#include "samples/samples.h"
 
 namespace zt {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(DemoTest, G2IsRejectedForItsDateAndNotCounted) {
   press("Registro G9");
   EXPECT_NE(errorFile().find("-3   Data Inicial Inválida (DDMMAAAA) :: 00000000"_cp), std::string::npos) << errorFile();
   EXPECT_EQ(registerLines().back(),
-            "G9" + std::string(TForm1::SampleCnpj) + padded(TForm1::SampleInscEst, 14) + "000000");
+            "G9" + std::string(zeltra::samples::kCnpj) + padded(zeltra::samples::kStateRegistration, 14) + "000000");
 }
 
 TEST_F(DemoTest, SessionLeftOpenByBlockAIsTheOneTheNextOpeningButtonWritesInto) {

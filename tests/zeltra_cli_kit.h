@@ -31,7 +31,7 @@ inline std::vector<std::string> splitLines(const std::string& text, std::string_
   return lines;
 }
 
-inline std::string todosPath() { return std::string(ZELTRA_TEST_DATA) + "/todos.txt"; }
+inline std::string todosPath() { return std::string(ZELTRA_SAMPLES_DIR) + "/todos.txt"; }
 
 class ZeltraCli : public LibraryTest {
  protected:

@@ -5,138 +5,33 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <span>
+#include <optional>
 #include <utility>
 
 #include "ImpFiscal.h"
 #include "ZeltraGen.h"
 #include "assinador.h"
+#include "cipher.h"
 #include "engine/cp1252.h"
+#include "file_list.h"
 #include "platform/platform.h"
+#include "printer_reports.h"
+#include "samples/samples.h"
 
 namespace zeltrademo {
 
 using namespace zg::literals;  // "..."_w: a Windows-1252 text written in UTF-8
 using zeltra::Texto;           // a counted text, as every argument of the library is passed
+namespace samples = zeltra::samples;
 
-// ---------------------------------------------------------------------------
-// The cipher of the grand total and the serial number in "Config.ini".
-//
-// It is an obfuscation scheme, not security: it keeps the two values from
-// being read or edited by eye, and an edited value deciphers to something
-// that no longer matches the printer. Anyone holding these constants (or
-// this program) deciphers and forges them. All the cipher's constants are
-// here and nowhere else. A "Config.ini" written under one set of them is read
-// correctly only under the same set: changing any of them makes every stored
-// value fail its check until "Atualizar Tot. Geral e N° ECF" stores it again.
-namespace cipher {
+// The cipher's two documented entry points (cipher.h).
+std::string TForm1::MyEncrypt(std::string_view text, uint16_t key) { return cipher::Encrypt(text, key); }
 
-constexpr uint16_t kStartKey = 0x7A31;
-constexpr uint16_t kMultiplier = 0x9E3B;
-constexpr uint16_t kAddend = 0x3C6F;
-// 64 distinct printable characters, none of which an INI file treats specially.
-constexpr std::string_view kAlphabet = "PKCEek-8JBcIyUDr9isQNnOz42G0FgL6HYpaum1Vlf5XwAdhMt_Sobv73WTxjZqR";
-
-// Each alphabet character's index; every other character reads as 0.
-constexpr std::array<unsigned char, 256> kInverse = [] {
-  std::array<unsigned char, 256> inverse{};
-  for (std::size_t i = 0; i < kAlphabet.size(); ++i)
-    inverse[static_cast<unsigned char>(kAlphabet[i])] = static_cast<unsigned char>(i);
-  return inverse;
-}();
-
-constexpr bool IsCipherAlphabet(std::string_view alphabet) {
-  if (alphabet.size() != 64) return false;
-  for (std::size_t i = 0; i < alphabet.size(); ++i) {
-    if (alphabet[i] <= ' ' || alphabet[i] > '~' || alphabet.find(alphabet[i]) != i) return false;
-  }
-  return true;
-}
-static_assert(IsCipherAlphabet(kAlphabet), "the alphabet must hold 64 distinct printable characters");
-
-// The key after the enciphered byte c.
-constexpr uint16_t NextKey(uint16_t key, unsigned char c) {
-  return static_cast<uint16_t>((static_cast<uint32_t>(key) + c) * kMultiplier + kAddend);
-}
-
-// 4 characters per 3 bytes, 2 for a last single byte, 3 for a last pair.
-constexpr std::size_t EncipheredSize(std::size_t plainSize) {
-  return plainSize / 3 * 4 + (plainSize % 3 == 0 ? 0 : plainSize % 3 + 1);
-}
-
-// Writes EncipheredSize(plain.size()) characters to out: the key stream and
-// the alphabet in one pass, a group of 3 enciphered bytes at a time.
-constexpr void Encipher(std::string_view plain, uint16_t key, char* out) {
-  uint32_t group = 0;  // the group's bytes, first byte lowest
-  std::size_t held = 0;
-  const auto emit = [&out](uint32_t value, std::size_t characters) {
-    for (std::size_t i = 0; i < characters; ++i) *out++ = kAlphabet[(value >> (6 * i)) & 63];
-  };
-  for (const char ch : plain) {
-    const auto c = static_cast<unsigned char>(static_cast<unsigned char>(ch) ^ (key >> 8));
-    key = NextKey(key, c);
-    group |= static_cast<uint32_t>(c) << (8 * held);
-    if (++held == 3) {
-      emit(group, 4);
-      group = 0;
-      held = 0;
-    }
-  }
-  if (held > 0) emit(group, held + 1);
-}
-
-// A text enciphered while compiling, NUL-terminated.
-template <std::size_t N>
-constexpr auto EncipherLiteral(const char (&plain)[N], uint16_t key) {
-  std::array<char, EncipheredSize(N - 1) + 1> out{};
-  Encipher(std::string_view(plain, N - 1), key, out.data());
-  return out;
-}
-
-}  // namespace cipher
-
-std::string TForm1::MyEncrypt(std::string_view text, uint16_t key) {
-  std::string out(cipher::EncipheredSize(text.size()), '\0');
-  cipher::Encipher(text, key, out.data());
-  return out;
-}
-
-std::string TForm1::MyDecrypt(std::string_view text, uint16_t key) {
-  // The alphabet back to bytes: g characters give g - 1 bytes; a last lone character gives none.
-  std::string plain;
-  for (std::size_t at = 0; at < text.size(); at += 4) {
-    const std::size_t characters = std::min<std::size_t>(4, text.size() - at);
-    uint32_t group = 0;
-    for (std::size_t i = 0; i < characters; ++i)
-      group |= static_cast<uint32_t>(cipher::kInverse[static_cast<unsigned char>(text[at + i])]) << (6 * i);
-    for (std::size_t i = 0; i + 1 < characters; ++i) plain += static_cast<char>((group >> (8 * i)) & 0xff);
-  }
-  // Then the key stream, driven by the enciphered bytes as when enciphering.
-  for (char& ch : plain) {
-    const auto c = static_cast<unsigned char>(ch);
-    ch = static_cast<char>(c ^ (key >> 8));
-    key = cipher::NextKey(key, c);
-  }
-  return plain;
-}
+std::string TForm1::MyDecrypt(std::string_view text, uint16_t key) { return cipher::Decrypt(text, key); }
 
 const std::string_view TForm1::ApplicationTitle = "ZeltraDemo";
 const std::string_view TForm1::Edit1InitialText = "C:\\";
 const std::string_view TForm1::Edit2InitialText = "C:\\Projetos\\Developers\\ZeltraGen\\DLL_v1.0\\Dll_ZeltraGen";
-
-// CNPJ 12.345.678/0001-95. Check digits of 1 2 3 4 5 6 7 8 0 0 0 1:
-//   first:  weights 5 4 3 2 9 8 7 6 5 4 3 2 give 222; 222 mod 11 = 2; 11 - 2 = 9;
-//   second: weights 6 5 4 3 2 9 8 7 6 5 4 3 2 over the thirteen digits give 237; 237 mod 11 = 6; 11 - 6 = 5.
-const std::string_view TForm1::SampleCnpj = "12345678000195";
-// State registration 062.307.904/0081, 13 digits.
-const std::string_view TForm1::SampleInscEst = "0623079040081";
-// CPF 111.444.777-35: weights 10..2 give 162, 11 - 162 mod 11 = 3; weights 11..2 give 204, 11 - 204 mod 11 = 5.
-const std::string_view TForm1::SampleCpf = "11144477735";
-// CPF 390.533.447-05: weights 10..2 give 221, 11 - 221 mod 11 = 10, taken as 0; weights 11..2 give 259, 11 - 6 = 5.
-const std::string_view TForm1::SampleCpfB2 = "39053344705";
-const std::string_view TForm1::SoftwareHouseName = "Software House de Exemplo Ltda";
-const std::string_view TForm1::ApplicationName = "ZeltraDemo";
 
 // Written when a key is missing, enciphered while compiling: the grand total
 // and the serial number of a printer never read (18 zeros, 20 blanks).
@@ -229,12 +124,31 @@ void TForm1::StoreIfChanged(CSimpleIniA& ini, const std::string& path, const cha
 }
 
 // ---------------------------------------------------------------------------
+// Record buttons: each passes its record's sample (samples/samples.h).
+
+namespace {
+
+template <typename... Texts, std::size_t... I>
+int32_t CallWith(int32_t(ZELTRA_CALL* record)(Texts...), const std::string_view* values, std::index_sequence<I...>) {
+  return record(Texto(values[I])...);
+}
+
+// Calls the record function with the sample's values; a sample that does not
+// give its function's argument count does not compile.
+template <typename... Texts, std::size_t N>
+int32_t WriteSample(int32_t(ZELTRA_CALL* record)(Texts...), const std::string_view (&sample)[N]) {
+  static_assert(N == sizeof...(Texts), "a sample gives every argument of its record function");
+  return CallWith(record, sample, std::make_index_sequence<N>{});
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
 // Block A
 
 void TForm1::Button56Click(const DemoButton& Sender) {
   OpenSession();
-  const int32_t result = RegistroA2(Texto("31/08/2016"), Texto("Dinheiro"), Texto("1"), Texto("10000"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroA2, samples::kA2));
 }
 
 // ---------------------------------------------------------------------------
@@ -242,20 +156,15 @@ void TForm1::Button56Click(const DemoButton& Sender) {
 
 void TForm1::Button17Click(const DemoButton& Sender) {
   OpenSession();
-  const int32_t result = RegistroB1(Texto(SampleCnpj), Texto(SampleInscEst), Texto("1235687"), Texto("RAZAO SOCIAL"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroB1, samples::kB1));
 }
 
 void TForm1::Button20Click(const DemoButton& Sender) {
-  const int32_t result =
-      RegistroB2(Texto(SampleCnpj), Texto("123"), Texto("456"), Texto("21/01/2012"), Texto("141200"), Texto("Motivo"),
-                 Texto("123456789"), Texto(SampleCpfB2), Texto("0123"), Texto("3214"), Texto("120"), Texto("130"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroB2, samples::kB2));
 }
 
 void TForm1::Button22Click(const DemoButton& Sender) {
-  const int32_t result = RegistroB9(Texto(SampleCnpj), Texto(SampleInscEst));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroB9, samples::kTrailer));
   Finaliza_ZELTRA();
 }
 
@@ -264,21 +173,15 @@ void TForm1::Button22Click(const DemoButton& Sender) {
 
 void TForm1::Button24Click(const DemoButton& Sender) {
   OpenSession();
-  const int32_t result = RegistroC1(Texto(SampleCnpj), Texto(SampleInscEst), Texto("1235687"), Texto("RAZAO SOCIAL"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroC1, samples::kC1));
 }
 
 void TForm1::Button226Click(const DemoButton& Sender) {
-  const int32_t result = RegistroC2(Texto(SampleCnpj), Texto("123584586"), Texto("01"), Texto("02"), Texto("03"),
-                                    Texto("Tipo Combustível"_w), Texto("28/08/2011"), Texto("12:00:00"), Texto("120"),
-                                    Texto("180"), Texto("Status"), Texto("0001"), Texto("28/08/2011"),
-                                    Texto("15:00:05"), Texto("0125"), Texto("025848"), Texto("1525"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroC2, samples::kC2));
 }
 
 void TForm1::Button26Click(const DemoButton& Sender) {
-  const int32_t result = RegistroC9(Texto(SampleCnpj), Texto(SampleInscEst));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroC9, samples::kTrailer));
   Finaliza_ZELTRA();
 }
 
@@ -287,27 +190,17 @@ void TForm1::Button26Click(const DemoButton& Sender) {
 
 void TForm1::Button21Click(const DemoButton& Sender) {
   OpenSession();
-  const int32_t result = RegistroD1(Texto(SampleCnpj), Texto(SampleInscEst), Texto("123546"), Texto("Razao Social"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroD1, samples::kD1));
 }
 
-void TForm1::Button1Click(const DemoButton& Sender) {
-  const int32_t result = RegistroD2(Texto(SampleCnpj), Texto("123456"), Texto("X"), Texto("Tipo"), Texto("Marca"),
-                                    Texto("Modelo"), Texto("001"), Texto("003"), Texto("28/08/2011"), Texto("Título"_w),
-                                    Texto("1000"), Texto("100001"), Texto("125"), Texto("Cliente"), Texto(SampleCpf));
-  Trata_ZELTRA_Int(Sender, result);
-}
+void TForm1::Button1Click(const DemoButton& Sender) { Trata_ZELTRA_Int(Sender, WriteSample(RegistroD2, samples::kD2)); }
 
 void TForm1::Button15Click(const DemoButton& Sender) {
-  const int32_t result =
-      RegistroD3(Texto("001"), Texto("28/08/2011"), Texto("005"), Texto("13251456"), Texto("Descricao"), Texto("12000"),
-                 Texto("Un"), Texto("10"), Texto("2"), Texto("0"), Texto("8"), Texto("T0000"), Texto("N"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroD3, samples::kD3));
 }
 
 void TForm1::Button2Click(const DemoButton& Sender) {
-  const int32_t result = RegistroD9(Texto(SampleCnpj), Texto(SampleInscEst));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroD9, samples::kTrailer));
   Finaliza_ZELTRA();
 }
 
@@ -316,27 +209,21 @@ void TForm1::Button2Click(const DemoButton& Sender) {
 
 void TForm1::Button59Click(const DemoButton& Sender) {
   OpenSession();
-  const int32_t result = RegistroE1(Texto(SampleCnpj), Texto(SampleInscEst), Texto("12355840"), Texto("Razao Social"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroE1, samples::kE1));
 }
 
 void TForm1::Button185Click(const DemoButton& Sender) {
-  const int32_t result =
-      RegistroE2(Texto(SampleCnpj), Texto("12345678"), Texto("Descricao"), Texto("Un"), Texto("+"), Texto("12,000"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroE2, samples::kE2));
 }
 
 // E3 opens a session too: pressed after E1, it shows that the session is already open.
 void TForm1::Button57Click(const DemoButton& Sender) {
   OpenSession();
-  const int32_t result = RegistroE3(Texto("123"), Texto("1"), Texto("123"), Texto("Fabricante"), Texto("ECF-1000"),
-                                    Texto("31/08/2016"), Texto("14:20:00"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroE3, samples::kE3));
 }
 
 void TForm1::Button186Click(const DemoButton& Sender) {
-  const int32_t result = RegistroE9(Texto(SampleCnpj), Texto(SampleInscEst));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroE9, samples::kTrailer));
   Finaliza_ZELTRA();
 }
 
@@ -345,26 +232,20 @@ void TForm1::Button186Click(const DemoButton& Sender) {
 
 void TForm1::Button31Click(const DemoButton& Sender) {
   OpenSession();
-  const int32_t result = RegistroF1(Texto(SampleCnpj), Texto(SampleInscEst), Texto("1235687"), Texto("RAZAO SOCIAL"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroF1, samples::kF1));
 }
 
+// The delegating body's CNPJ "123456789" fails its check digits: the library rejects the record.
 void TForm1::Button32Click(const DemoButton& Sender) {
-  const int32_t result = RegistroF2(Texto("123456789"), Texto(SampleCnpj), Texto("123458"), Texto("1259847"),
-                                    Texto("Descricao"), Texto("14/01/2012"), Texto("1200"), Texto("3254"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroF2, samples::kF2));
 }
 
 void TForm1::Button33Click(const DemoButton& Sender) {
-  const int32_t result =
-      RegistroF3(Texto("12358488954"), Texto("021"), Texto("ECF-1000"), Texto("001"), Texto("0125"), Texto("125"),
-                 Texto("1236"), Texto("18957"), Texto("1269"), Texto("1258"), Texto("158"), Texto("58"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroF3, samples::kF3));
 }
 
 void TForm1::Button34Click(const DemoButton& Sender) {
-  const int32_t result = RegistroF9(Texto(SampleCnpj), Texto(SampleInscEst));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroF9, samples::kTrailer));
   Finaliza_ZELTRA();
 }
 
@@ -373,23 +254,16 @@ void TForm1::Button34Click(const DemoButton& Sender) {
 
 void TForm1::Button50Click(const DemoButton& Sender) {
   OpenSession();
-  const int32_t result = RegistroG1(Texto(SampleCnpj), Texto(SampleInscEst), Texto("1235687"), Texto("RAZAO SOCIAL"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroG1, samples::kG1));
 }
 
 // The date "05012012" has no separators: the library cannot read it and rejects the record.
 void TForm1::Button52Click(const DemoButton& Sender) {
-  const int32_t result =
-      RegistroG2(Texto(SampleCnpj), Texto("12365847"), Texto("1"), Texto("125"), Texto("Fabricante"), Texto("ECF-1000"),
-                 Texto("12"), Texto("05012012"), Texto("001"), Texto("123"), Texto("698"), Texto("285"), Texto("1200"),
-                 Texto("1400"), Texto("1600"), Texto("1800"), Texto("2000"), Texto("2200"), Texto("2400"),
-                 Texto("2600"), Texto("2800"), Texto("3000"), Texto("3200"), Texto("20"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroG2, samples::kG2));
 }
 
 void TForm1::Button53Click(const DemoButton& Sender) {
-  const int32_t result = RegistroG9(Texto(SampleCnpj), Texto(SampleInscEst));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroG9, samples::kTrailer));
   Finaliza_ZELTRA();
 }
 
@@ -398,24 +272,15 @@ void TForm1::Button53Click(const DemoButton& Sender) {
 
 void TForm1::Button46Click(const DemoButton& Sender) {
   OpenSession();
-  const int32_t result = RegistroL1(Texto(SampleCnpj), Texto(SampleInscEst), Texto("1235687"), Texto("RAZAO SOCIAL"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroL1, samples::kL1));
 }
 
 void TForm1::Button47Click(const DemoButton& Sender) {
-  const int32_t result =
-      RegistroL2(Texto(SampleCnpj), Texto(SampleInscEst), Texto("1234568"), Texto("56984775884"), Texto("1"),
-                 Texto("12589"), Texto("Fabricante"), Texto("ECF-1000"), Texto("001"), Texto("125"), Texto("3985"),
-                 Texto("1258"), Texto("25/01/2021"), Texto("142536"), Texto("025"), Texto("036"), Texto("123456"),
-                 Texto("001"), Texto("005"), Texto("125"), Texto("26/01/2012"), Texto("080500"), Texto("258"),
-                 Texto("15"), Texto("A"), Texto("125"), Texto("1200"), Texto("500"), Texto("1000"), Texto("6900"),
-                 Texto("1"), Texto("1250"), Texto("Nome"), Texto("1369858"), Texto("258"), Texto("Razao Social"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroL2, samples::kL2));
 }
 
 void TForm1::Button48Click(const DemoButton& Sender) {
-  const int32_t result = RegistroL9(Texto(SampleCnpj), Texto(SampleInscEst));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroL9, samples::kTrailer));
   Finaliza_ZELTRA();
 }
 
@@ -424,24 +289,15 @@ void TForm1::Button48Click(const DemoButton& Sender) {
 
 void TForm1::Button41Click(const DemoButton& Sender) {
   OpenSession();
-  const int32_t result = RegistroM1(Texto(SampleCnpj), Texto(SampleInscEst), Texto("1235687"), Texto("RAZAO SOCIAL"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroM1, samples::kM1));
 }
 
 void TForm1::Button42Click(const DemoButton& Sender) {
-  const int32_t result =
-      RegistroM2(Texto(SampleCnpj), Texto(SampleInscEst), Texto("1234568"), Texto("56984775884"), Texto("1"),
-                 Texto("12589"), Texto("Fabricante"), Texto("ECF-1000"), Texto("001"), Texto("125"), Texto("3985"),
-                 Texto("25/01/2021"), Texto("142536"), Texto("025"), Texto("036"), Texto("123456"), Texto("001"),
-                 Texto("005"), Texto("125"), Texto("26/01/2012"), Texto("080500"), Texto("12"), Texto("15"), Texto("A"),
-                 Texto("125"), Texto("125"), Texto("1200"), Texto("500"), Texto("1000"), Texto("6900"), Texto("1"),
-                 Texto("1250"), Texto("Nome"), Texto("1369858"), Texto("258"), Texto("Razao Social"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroM2, samples::kM2));
 }
 
 void TForm1::Button44Click(const DemoButton& Sender) {
-  const int32_t result = RegistroM9(Texto(SampleCnpj), Texto(SampleInscEst));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroM9, samples::kTrailer));
   Finaliza_ZELTRA();
 }
 
@@ -450,57 +306,25 @@ void TForm1::Button44Click(const DemoButton& Sender) {
 
 void TForm1::Button5Click(const DemoButton& Sender) {
   OpenSession();
-  const int32_t result = RegistroN1(Texto(SampleCnpj), Texto(SampleInscEst), Texto("1235687"), Texto("RAZAO SOCIAL"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroN1, samples::kN1));
 }
 
 void TForm1::Button117Click(const DemoButton& Sender) {
-  const int32_t result = RegistroN2(Texto("12548"), Texto(ApplicationName), Texto("300"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroN2, samples::kN2));
 }
 
-// One N3 record per line of "ArqMD5.txt" ("Criar Lista de Arquivo" writes it):
-// the file's name without the program's folder, and its digest. The result
-// of the last record is the one reported.
+// One N3 record per line of "ArqMD5.txt" ("Criar Lista de Arquivo" writes it).
+// The result of the last record is the one reported.
 void TForm1::Button116Click(const DemoButton& Sender) {
-  const std::string listPath = FileListPath();
-  std::FILE* list = std::fopen(listPath.c_str(), "rb");
-  if (list == nullptr) {
-    ShowFileError(listPath, std::error_code(errno, std::generic_category()));
-    return;
-  }
-
-  // Every line starts with the program's folder and its separator.
-  const std::size_t folderLength = programFolder_.size() + 1;
+  const std::string listPath = file_list::ListPath(view_.EditText(Edit::Edit1));
   std::optional<int32_t> result;
-  std::error_code readError;
-  std::string line;
-  for (;;) {
-    const int ch = std::fgetc(list);
-    if (ch == EOF && std::ferror(list)) {  // the records of the lines read so far stay written
-      readError = std::error_code(errno, std::generic_category());
-      break;
-    }
-    if (ch == EOF && line.empty()) break;  // nothing follows the last line's CR LF
-    if (ch != EOF && ch != '\n') {
-      line += static_cast<char>(ch);
-      continue;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    // A line without ";" gives an empty name and the whole line as the digest.
-    const std::size_t semicolon = line.find(';');
-    const std::string name = semicolon != std::string::npos && semicolon > folderLength
-                                 ? line.substr(folderLength, semicolon - folderLength)
-                                 : "";
-    const std::string digest = semicolon == std::string::npos ? line : line.substr(semicolon + 1);
-    result = RegistroN3(Texto(name), Texto(digest));  // the library's field drops the digest's leading blank
-    line.clear();
-    if (ch == EOF) break;
-  }
-  std::fclose(list);
+  const std::optional<file_list::Failure> failed =
+      file_list::Read(listPath, programFolder_, [&result](const std::string& name, const std::string& digest) {
+        result = RegistroN3(Texto(name), Texto(digest));  // the library's field drops the digest's leading blank
+      });
 
-  if (readError) {
-    ShowFileError(listPath, readError);
+  if (failed) {  // the records of the lines read before stay written
+    ShowFileError(failed->path, failed->error);
   } else if (!result) {
     ShowInformation("Nenhum arquivo listado em " + listPath);
   } else {
@@ -509,8 +333,7 @@ void TForm1::Button116Click(const DemoButton& Sender) {
 }
 
 void TForm1::Button118Click(const DemoButton& Sender) {
-  const int32_t result = RegistroN9(Texto(SampleCnpj), Texto(SampleInscEst));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroN9, samples::kTrailer));
   Finaliza_ZELTRA();
 }
 
@@ -519,19 +342,14 @@ void TForm1::Button118Click(const DemoButton& Sender) {
 
 void TForm1::Button4Click(const DemoButton& Sender) {
   OpenSession();
-  const int32_t result = RegistroP1(Texto(SampleCnpj), Texto(SampleInscEst), Texto("12355840"), Texto("Razao Social"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroP1, samples::kP1));
 }
 
-void TForm1::Button6Click(const DemoButton& Sender) {
-  const int32_t result = RegistroP2(Texto(SampleCnpj), Texto("12345678"), Texto("Descricao"), Texto("Un"), Texto("T"),
-                                    Texto("P"), Texto("0"), Texto("12"), Texto("1500"));
-  Trata_ZELTRA_Int(Sender, result);
-}
+// Tax situation "0" is none of I, N, F, T, S: the library rejects the record.
+void TForm1::Button6Click(const DemoButton& Sender) { Trata_ZELTRA_Int(Sender, WriteSample(RegistroP2, samples::kP2)); }
 
 void TForm1::Button8Click(const DemoButton& Sender) {
-  const int32_t result = RegistroP9(Texto(SampleCnpj), Texto(SampleInscEst));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroP9, samples::kTrailer));
   Finaliza_ZELTRA();
 }
 
@@ -540,53 +358,31 @@ void TForm1::Button8Click(const DemoButton& Sender) {
 
 void TForm1::Button134Click(const DemoButton& Sender) {
   OpenSession();
-  const int32_t result = RegistroR01(Texto("1235"), Texto("X"), Texto("Tipo"), Texto("Marca"), Texto("Modelo"),
-                                     Texto("300"), Texto("28/08/2011"), Texto("15:35:22"), Texto("003"),
-                                     Texto(SampleCnpj), Texto(SampleInscEst), Texto(SampleCnpj), Texto("1235484"),
-                                     Texto("5984584"), Texto(SoftwareHouseName), Texto(ApplicationName), Texto("100"),
-                                     Texto("0255"), Texto("28/08/2011"), Texto("28/08/2011"), Texto("100"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroR01, samples::kR01));
 }
 
 void TForm1::Button139Click(const DemoButton& Sender) {
-  const int32_t result =
-      RegistroR02(Texto("1325"), Texto("X"), Texto("Modelo"), Texto("01"), Texto("003"), Texto("004"), Texto("005"),
-                  Texto("28/08/2011"), Texto("28/08/2011"), Texto("12:00:00"), Texto("1520"), Texto("Z"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroR02, samples::kR02));
 }
 
 void TForm1::Button140Click(const DemoButton& Sender) {
-  const int32_t result = RegistroR03(Texto("123584"), Texto("X"), Texto("Modelo"), Texto("22"), Texto("012554"),
-                                     Texto("T0125"), Texto("1230"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroR03, samples::kR03));
 }
 
 void TForm1::Button176Click(const DemoButton& Sender) {
-  const int32_t result = RegistroR04(Texto("023"), Texto("X"), Texto("Modelo"), Texto("01"), Texto("002"), Texto("003"),
-                                     Texto("28/08/2011"), Texto("1000"), Texto("5"), Texto("P"), Texto("5"), Texto("P"),
-                                     Texto("5"), Texto("S"), Texto("10"), Texto("D"), Texto("Nome"), Texto(SampleCnpj));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroR04, samples::kR04));
 }
 
 void TForm1::Button175Click(const DemoButton& Sender) {
-  const int32_t result = RegistroR05(
-      Texto("001"), Texto("X"), Texto("Modelo"), Texto("01"), Texto("002"), Texto("003"), Texto("004"), Texto("123"),
-      Texto("Descricao"), Texto("10"), Texto("Un"), Texto("1000"), Texto("500"), Texto("000"), Texto("9500"),
-      Texto("T0005"), Texto("S"), Texto("0"), Texto("0"), Texto("0"), Texto("A"), Texto("T"), Texto("2"), Texto("2"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroR05, samples::kR05));
 }
 
 void TForm1::Button174Click(const DemoButton& Sender) {
-  const int32_t result = RegistroR06(Texto("001"), Texto("Z"), Texto("Modelo"), Texto("01"), Texto("002"), Texto("003"),
-                                     Texto("005"), Texto("006"), Texto("T0"), Texto("28/08/2011"), Texto("12:00:00"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroR06, samples::kR06));
 }
 
 void TForm1::Button173Click(const DemoButton& Sender) {
-  const int32_t result =
-      RegistroR07(Texto("001"), Texto("1"), Texto("Modelo"), Texto("002"), Texto("003"), Texto("004"), Texto("005"),
-                  Texto("Descricao"), Texto("9500"), Texto("N"), Texto("000"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroR07, samples::kR07));
   Finaliza_ZELTRA();
 }
 
@@ -595,20 +391,15 @@ void TForm1::Button173Click(const DemoButton& Sender) {
 
 void TForm1::Button23Click(const DemoButton& Sender) {
   OpenSession();
-  const int32_t result = RegistroT1(Texto(SampleCnpj), Texto(SampleInscEst), Texto("12355840"), Texto("Razao Social"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroT1, samples::kT1));
 }
 
 void TForm1::Button25Click(const DemoButton& Sender) {
-  const int32_t result = RegistroT2(Texto(SampleCnpj), Texto("15/01/2012"), Texto("12"), Texto("001"), Texto("001"),
-                                    Texto("125"), Texto("12281258"), Texto("015"), Texto("1405"), Texto("1200"),
-                                    Texto("0700"), Texto("1200"), Texto("2200"), Texto("800"), Texto("1000"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroT2, samples::kT2));
 }
 
 void TForm1::Button28Click(const DemoButton& Sender) {
-  const int32_t result = RegistroT9(Texto(SampleCnpj), Texto(SampleInscEst));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroT9, samples::kTrailer));
   Finaliza_ZELTRA();
 }
 
@@ -617,8 +408,7 @@ void TForm1::Button28Click(const DemoButton& Sender) {
 
 void TForm1::Button55Click(const DemoButton& Sender) {
   OpenSession();
-  const int32_t result = RegistroU1(Texto(SampleCnpj), Texto(SampleInscEst), Texto("123546"), Texto("Razao Social"));
-  Trata_ZELTRA_Int(Sender, result);
+  Trata_ZELTRA_Int(Sender, WriteSample(RegistroU1, samples::kU1));
 }
 
 // ---------------------------------------------------------------------------
@@ -682,40 +472,10 @@ void TForm1::Button18Click(const DemoButton&) {
   ShowInformation(std::string("Verifique os arquivo de saída em "_w) + view_.EditText(Edit::Edit1));
 }
 
-std::string TForm1::FileListPath() const {
-  const std::string output = view_.EditText(Edit::Edit1);
-  const char separator = static_cast<char>(std::filesystem::path::preferred_separator);  // a backslash on Windows
-  return output.substr(0, output.rfind(separator) + 1) + "ArqMD5.txt";                   // no separator: no folder part
-}
-
-std::optional<TForm1::FileFailure> TForm1::WriteFileList(const std::string& listPath) {
-  const auto failure = [&listPath] { return FileFailure{listPath, std::error_code(errno, std::generic_category())}; };
-  if (zg::platform::fileExists(listPath) && std::remove(listPath.c_str()) != 0) return failure();
-  std::FILE* list = std::fopen(listPath.c_str(), "wb");
-  if (list == nullptr) return failure();
-
-  std::optional<FileFailure> failed;
-  for (const char* pattern : {"*.exe", "*.dll"}) {
-    for (const std::string& name : zg::platform::listFolder(programFolder_, pattern)) {
-      const std::string path = zg::platform::joinPath(programFolder_, name);
-      if (!zg::platform::fileExists(path)) continue;  // a folder whose name matches
-      md5DoArquivo(path.c_str(), Md5Text);
-      const std::string line = path + "; " + Md5Text + "\r\n";
-      if (std::fwrite(line.data(), 1, line.size(), list) != line.size()) {
-        failed = failure();
-        break;
-      }
-    }
-    if (failed) break;
-  }
-  if (std::fclose(list) != 0 && !failed) failed = failure();
-  return failed;
-}
-
 void TForm1::Button13Click(const DemoButton&) {
-  const std::string listPath = FileListPath();
+  const std::string listPath = file_list::ListPath(view_.EditText(Edit::Edit1));
   std::memset(Md5Text, 0, sizeof Md5Text);
-  const std::optional<FileFailure> failed = WriteFileList(listPath);
+  const std::optional<file_list::Failure> failed = file_list::Write(listPath, programFolder_, Md5Text);
 
   // The list's own digest is stored even when the list failed; the failure is reported after.
   md5DoArquivo(listPath.c_str(), Md5Text);
@@ -780,80 +540,6 @@ constexpr PrinterFailure kPrinterFailures[] = {
 constexpr PrinterFailure kUnknownPrinterFailure{0, "Analisa_iRetorno_ImpFiscal: Erro Desconhecido."_w,
                                                 "Erro Desconhecido. Verifique!"_w};
 
-// The lines of a management report text, each ended by CR LF but the last
-// when the text leaves it open for the next one.
-std::string ReportText(std::span<const std::string_view> lines, bool endsLastLine) {
-  std::string text;
-  for (const std::string_view line : lines) (text += line) += "\r\n";
-  if (!endsLastLine) text.resize(text.size() - 2);
-  return text;
-}
-
-// "Meios de Pagamento": the heading, then the payment lines ("Total: 844.38" follows).
-constexpr std::string_view kPaymentHeading[] = {"", "---------- MEIOS DE PAGAMENTO ----------"};
-constexpr std::string_view kPaymentLines[] = {
-    "21/10/11 - Dinheiro: 129.47;", "21/10/11 - Cheque: 98.55;", "21/10/11 - Cartão: 564.36;"_w,
-    "21/10/11 - Outros: 52.00;",    "Sub-Total: 844.38;",
-};
-
-// "Parâmetros de Configuração": four texts of a report 48 columns wide. The
-// three values under "Funcionalidades" stand in columns 34 to 48, every "NÃO"
-// in columns 46 to 48.
-constexpr std::string_view kConfigurationText1[] = {
-    "",
-    "================================================",
-    "            Parâmetros de Configuração          "_w,
-    "------------------------------------------------",
-    "Funcionalidades",
-    "---------------",
-    "Tipo de Funcionamento:           Local          ",
-    "Tipo de Desenvolvimento:         Comercializável"_w,
-    "Integração do ZEL-TRA:           Retaguarda     "_w,
-    "",
-    "Parâmetros para Não Concomitância"_w,
-    "---------------------------------",
-    "Pré-Venda                                    NÃO"_w,
-    "DAV por ECF                                  NÃO"_w,
-    "DAV Impressora Não Fiscal                    NÃO"_w,
-    "DAV-OS                                       NÃO"_w,
-};
-constexpr std::string_view kConfigurationText2[] = {
-    "",
-    "Aplicações Especiais"_w,
-    "--------------------",
-    "Tab. Índice Técnico de Produção              NÃO"_w,
-    "Posto Revendedor de Combustíveis             NÃO"_w,
-    "Bar, Restaurante e Similar - ECF-Restaurante NÃO"_w,
-    "Bar, Restaurante e Similar - ECF-Comum       NÃO"_w,
-    "Farmácia de Manipulação                      NÃO"_w,
-    "Oficina de Conserto                          NÃO"_w,
-    "Transporte de Passageiros                    NÃO"_w,
-};
-constexpr std::string_view kConfigurationText3[] = {
-    "",
-    "Critérios por Unidade Federada"_w,
-    "------------------------------",
-    "Requisito XVIII - Tela Consulta de Preço     NÃO"_w,
-    "Totalização dos Valores da Lista             NÃO"_w,
-    "Transformação das Informações em Pré-Venda   NÃO"_w,
-    "Transformação das Informações em DAV         NÃO"_w,
-};
-constexpr std::string_view kConfigurationText4[] = {
-    "",
-    "Requisito XXII - ZEL-TRA Integrado ao ECF",
-    "-----------------------------------------",
-    "Não Coincidência GT(ECF) x Arquivo "_w,
-    "Criptografado Recompõe Valor do GT Arquivo"_w,
-    "Criptografado:                              NÃO"_w,  // 47 columns
-    "",
-    "Requisito XXXVI - A - ZEL-TRA Combustível"_w,
-    "-----------------------------------------",
-    "Impedir Registro de Venda com Valor Zero ou",
-    "Negativo:                                    NÃO"_w,
-};
-
-int32_t PrintOnReport(const std::string& text) { return ImpFiscal_RelatorioGerencial(text.c_str()); }
-
 }  // namespace
 
 bool TForm1::Analisa_iRetorno_ImpFiscal() {
@@ -904,20 +590,18 @@ void TForm1::Button12Click(const DemoButton&) { CheckAgainstPrinter(kSerialNumbe
 
 // Only the statuses of the payment lines and of the closing are judged.
 void TForm1::Button10Click(const DemoButton&) {
-  iRetorno = PrintOnReport(ReportText(kPaymentHeading, true));
-  iRetorno = PrintOnReport(ReportText(kPaymentLines, true));
+  const reports::PaymentReport& report = reports::Payments();
+  iRetorno = reports::Print(report.heading);
+  iRetorno = reports::Print(report.lines);
   Analisa_iRetorno_ImpFiscal();
-  iRetorno = PrintOnReport("Total: 844.38");
+  iRetorno = reports::Print(report.total);
   iRetorno = ImpFiscal_FechaRelatorioGerencial();
   Analisa_iRetorno_ImpFiscal();
 }
 
 // The last text leaves its last line for the closing; only the closing status is judged.
 void TForm1::Button14Click(const DemoButton&) {
-  iRetorno = PrintOnReport(ReportText(kConfigurationText1, true));
-  iRetorno = PrintOnReport(ReportText(kConfigurationText2, true));
-  iRetorno = PrintOnReport(ReportText(kConfigurationText3, true));
-  iRetorno = PrintOnReport(ReportText(kConfigurationText4, false));
+  for (const std::string& text : reports::Configuration()) iRetorno = reports::Print(text);
   iRetorno = ImpFiscal_FechaRelatorioGerencial();
   Analisa_iRetorno_ImpFiscal();
 }
@@ -926,12 +610,12 @@ void TForm1::Button14Click(const DemoButton&) {
 // Validators: each checks one sample and answers in a box captioned after it.
 
 void TForm1::Button39Click(const DemoButton&) {
-  const bool valid = vCPF(Texto(SampleCpf)) != 0;
+  const bool valid = vCPF(Texto(samples::kCpf)) != 0;
   view_.ShowBox("Verifica_CPF", BoxIcon::None, valid ? "Integridade de CPF Válido"_w : "Integridade de CPF Inválido"_w);
 }
 
 void TForm1::Button38Click(const DemoButton&) {
-  const bool valid = vCNPJ(Texto(SampleCnpj)) != 0;
+  const bool valid = vCNPJ(Texto(samples::kCnpj)) != 0;
   view_.ShowBox("Verifica_CNPJ", BoxIcon::None,
                 valid ? "Integridade de CNPJ Válido"_w : "Integridade de CNPJ Inválido"_w);
 }

@@ -7,7 +7,8 @@
 // the window only through DemoView (demo_view.h), so the same code runs in
 // the Windows program and in the tests.
 //
-// How a record button drives the library, in three patterns:
+// How a record button drives the library, with its record's sample values
+// (samples/samples.h), in three patterns:
 //   opening: Inicia_ZELTRA, then the record function;
 //   plain:   the record function only;
 //   closing: the record function, then Finaliza_ZELTRA.
@@ -26,7 +27,6 @@
 #include <SimpleIni.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -67,14 +67,6 @@ class TForm1 {
   static const std::string_view Edit1InitialText;  // output directory
   static const std::string_view Edit2InitialText;  // input directory
 
-  // Sample data of the record and validator buttons.
-  static const std::string_view SampleCnpj;
-  static const std::string_view SampleInscEst;  // state registration, 13 digits
-  static const std::string_view SampleCpf;      // "CPF" button and record D2
-  static const std::string_view SampleCpfB2;    // technician of record B2
-  static const std::string_view SoftwareHouseName;
-  static const std::string_view ApplicationName;
-
   // Defaults of the keys of section "ECF" of "Config.ini". The first two are
   // MyEncrypt of the values of a printer never read: a grand total of 18
   // zeros, and a serial number of 20 blanks.
@@ -105,10 +97,8 @@ class TForm1 {
   // silence; otherwise false, after two boxes naming the failure.
   bool Analisa_iRetorno_ImpFiscal();
 
-  // The cipher of the grand total and the serial number in "Config.ini". Each
-  // byte is XORed with a key stream that the enciphered bytes drive, and the
-  // result is written with a 64-character alphabet: 4 characters per 3 bytes
-  // (2 for a last single byte, 3 for a last pair). MyDecrypt(MyEncrypt(t, k), k) == t.
+  // The cipher of the grand total and the serial number in "Config.ini"
+  // (cipher.h). MyDecrypt(MyEncrypt(t, k), k) == t.
   static std::string MyEncrypt(std::string_view text, uint16_t key);
   static std::string MyDecrypt(std::string_view text, uint16_t key);
 
@@ -215,17 +205,6 @@ class TForm1 {
 
   // The two check buttons: the printer's value against its stored copy.
   void CheckAgainstPrinter(const PrinterValue& value);
-
-  // "ArqMD5.txt": the folder part of Edit1's text (up to its last separator) and the name.
-  std::string FileListPath() const;
-
-  // Writes the list of the program's executables and libraries with their
-  // digests; the failure of the file operation that stopped it, if any.
-  struct FileFailure {
-    std::string path;
-    std::error_code error;
-  };
-  std::optional<FileFailure> WriteFileList(const std::string& listPath);
 
   DemoView& view_;
   std::string programFolder_;

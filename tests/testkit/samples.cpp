@@ -5,53 +5,14 @@
 namespace zt::samples {
 
 const Arguments& of(const std::string& code) {
-  const Arguments header = {kCnpj, kStateRegistration, "123546", "Razao Social"};
-  const Arguments trailer = {kCnpj, kStateRegistration};
-  // clang-format off
-  static const std::map<std::string, Arguments> all = {
-      {"A2", {"28/08/2011", "Dinheiro", "1", "10000"}},
-      {"D1", header}, {"E1", header}, {"P1", header}, {"C1", header}, {"N1", header}, {"T1", header},
-      {"F1", header}, {"M1", header}, {"L1", header}, {"G1", header}, {"B1", header}, {"U1", header},
-      {"D9", trailer}, {"E9", trailer}, {"P9", trailer}, {"C9", trailer}, {"N9", trailer}, {"T9", trailer},
-      {"F9", trailer}, {"M9", trailer}, {"L9", trailer}, {"G9", trailer}, {"B9", trailer},
-      {"D2", {kCnpj, "123456", "X", "Tipo", "Marca", "Modelo", "001", "003", "28/08/2011", "Título"_cp, "1000",
-              "100001", "125", "Cliente", kCpf}},
-      {"D3", {"001", "28/08/2011", "005", "13251456", "Descricao", "12000", "Un", "10", "2", "0", "8", "T0000", "N"}},
-      {"E2", {kCnpj, "12345678", "Descricao", "Un", "+", "12,000"}},
-      {"E3", {"123", "1", "123", "Fabricante", "ECF-1000", "31/08/2016", "14:20:00"}},
-      {"P2", {kCnpj, "12345678", "Descricao", "Un", "T", "P", "T", "12", "1500"}},
-      {"N2", {"12548", "Zeltra Caixa", "300"}},
-      {"N3", {"ZeltraCaixa.exe", "9e107d9d372bb6826bd81d3542a419d6"}},
-      {"R01", {"1235", "X", "Tipo", "Marca", "Modelo", "300", "28/08/2011", "15:35:22", "003",
-               kCnpj, kStateRegistration, kCnpj, "1235484", "5984584", "Casa de Software Exemplo Ltda", "PDV Exemplo",
-               "100", "0255", "28/08/2011", "28/08/2011", "100"}},
-      {"R02", {"1325", "X", "Modelo", "01", "003", "004", "005", "28/08/2011", "28/08/2011", "12:00:00", "1520", "Z"}},
-      {"R03", {"123584", "X", "Modelo", "22", "012554", "T0125", "1230"}},
-      {"R04", {"023", "X", "Modelo", "01", "002", "003", "28/08/2011", "1000", "5", "P", "5", "P", "5", "S", "10",
-               "D", "Nome", kCnpj}},
-      {"R05", {"001", "X", "Modelo", "01", "002", "003", "004", "123", "Descricao", "10", "Un", "1000", "500", "000",
-               "9500", "T0005", "S", "0", "0", "0", "A", "T", "2", "2"}},
-      {"R06", {"001", "Z", "Modelo", "01", "002", "003", "005", "006", "T0", "28/08/2011", "12:00:00"}},
-      {"R07", {"001", "1", "Modelo", "002", "003", "004", "005", "Descricao", "9500", "N", "000"}},
-      {"C2", {kCnpj, "123584586", "01", "02", "03", "Tipo Combustível"_cp, "28/08/2011", "12:00:00", "120", "180",
-              "Status", "0001", "28/08/2011", "15:00:05", "0125", "025848", "1525"}},
-      {"T2", {kCnpj, "15/01/2012", "12", "001", "001", "125", "12281258", "015", "1405", "1200", "0700", "1200",
-              "2200", "800", "1000"}},
-      {"F2", {kCnpj, kCnpj, "123458", "1259847", "Descricao", "14/01/2012", "1200", "3254"}},
-      {"F3", {"12358488954", "021", "ECF-1000", "001", "0125", "125", "1236", "18957", "1269", "1258", "158", "58"}},
-      {"M2", {kCnpj, kStateRegistration, "1234568", "56984775884", "1", "12589", "Fabricante", "ECF-1000",
-              "001", "125", "3985", "25/01/2021", "142536", "025", "036", "123456", "001", "005",
-              "125", "26/01/2012", "080500", "12", "15", "A", "125", "125", "1200", "500",
-              "1000", "6900", "1", "1250", "Nome", "1369858", "258", "Razao Social"}},
-      {"L2", {kCnpj, kStateRegistration, "1234568", "56984775884", "1", "12589", "Fabricante", "ECF-1000",
-              "001", "125", "3985", "1258", "25/01/2021", "142536", "025", "036", "123456", "001",
-              "005", "125", "26/01/2012", "080500", "258", "15", "A", "125", "1200", "500",
-              "1000", "6900", "1", "1250", "Nome", "1369858", "258", "Razao Social"}},
-      {"G2", {kCnpj, "12365847", "1", "125", "Fabricante", "ECF-1000", "12", "05/01/2012", "001", "123", "698", "285",
-              "1200", "1400", "1600", "1800", "2000", "2200", "2400", "2600", "2800", "3000", "3200", "20"}},
-      {"B2", {kCnpj, "123", "456", "21/01/2012", "141200", "Motivo", "123456789", kCpf, "0123", "3214", "120", "130"}},
-  };
-  // clang-format on
+  static const std::map<std::string, Arguments> all = [] {
+    std::map<std::string, Arguments> arguments;
+    for (const zeltra::samples::RecordSample& record : zeltra::samples::kRecords) {
+      const std::vector<std::string_view> texts = zeltra::samples::testArguments(record.code);
+      arguments.emplace(record.code, Arguments(texts.begin(), texts.end()));
+    }
+    return arguments;
+  }();
   return all.at(code);
 }
 

@@ -1,0 +1,43 @@
+#include "samples/samples.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace zeltra::samples {
+
+namespace {
+
+// The date of the tests' A2 sample.
+constexpr std::string_view kTestA2Date = "28/08/2011";
+
+// A block header's sample: one of the three header forms.
+bool isHeader(std::span<const std::string_view> sample) {
+  return sample.data() == std::data(kD1) || sample.data() == std::data(kE1) || sample.data() == std::data(kC1);
+}
+
+}  // namespace
+
+std::span<const std::string_view> buttonArguments(std::string_view code) {
+  const auto* found =
+      std::find_if(std::begin(kRecords), std::end(kRecords), [code](const RecordSample& s) { return s.code == code; });
+  if (found == std::end(kRecords)) throw std::out_of_range("no sample of record " + std::string(code));
+  return found->arguments;
+}
+
+std::vector<std::string_view> acceptedArguments(std::string_view code) {
+  const std::span<const std::string_view> sample = buttonArguments(code);
+  std::vector<std::string_view> arguments(sample.begin(), sample.end());
+  for (const Correction& correction : kCorrections)
+    if (correction.code == code) arguments.at(correction.argument) = correction.accepted;
+  return arguments;
+}
+
+std::vector<std::string_view> testArguments(std::string_view code) {
+  if (isHeader(buttonArguments(code))) return {std::begin(kD1), std::end(kD1)};
+  std::vector<std::string_view> arguments = acceptedArguments(code);
+  if (code == "A2") arguments.at(0) = kTestA2Date;
+  return arguments;
+}
+
+}  // namespace zeltra::samples
