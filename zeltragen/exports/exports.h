@@ -2,7 +2,8 @@
 // exceptions inside the library.
 #pragma once
 
-#define ZELTRAGEN_BUILDING 1
+// ZeltraGen.h gives the library's own declarations here: the library's target
+// defines ZELTRAGEN_BUILDING (zeltragen/CMakeLists.txt).
 #include <cstdint>
 #include <cstring>
 #include <exception>

@@ -30,13 +30,21 @@
 #define ZELTRA_CALL
 #endif
 
+/*
+ * ZELTRA_API marks every export. A caller defines nothing. The library's own
+ * build defines ZELTRAGEN_BUILDING, and a program that links the library's
+ * code itself instead of the DLL defines ZELTRAGEN_STATIC (plain declarations,
+ * which the DLL's import library resolves as well); both come from the
+ * compiler's command line (the targets' compile definitions), never from a
+ * #define before this header.
+ */
 #if defined(ZELTRAGEN_BUILDING)
 #if defined(_WIN32)
 #define ZELTRA_API /* the .def file names the exports */
 #else
 #define ZELTRA_API __attribute__((visibility("default")))
 #endif
-#elif defined(_WIN32)
+#elif defined(_WIN32) && !defined(ZELTRAGEN_STATIC)
 #define ZELTRA_API __declspec(dllimport)
 #else
 #define ZELTRA_API
