@@ -6,6 +6,7 @@
 #endif
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -236,13 +237,18 @@ class OtherProcess {
   ~OtherProcess() { end(); }
 
   // Its result of Inicia_ZELTRA, once it has one; -99 when it never started.
+  // The file is read until it holds a number: under Wine a file just renamed
+  // into place has been seen before it could be read.
   int started() const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-    while (!fs::exists(control_ / "started")) {
+    for (;;) {
+      const std::string text = fs::exists(control_ / "started") ? readFile(control_ / "started") : "";
+      int result = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+      if (error == std::errc() && end == text.data() + text.size()) return result;
       if (ended_ || std::chrono::steady_clock::now() > deadline) return -99;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return std::stoi(readFile(control_ / "started"));
   }
   // Lets it go on to its end and waits for that: its exit status.
   int end() {
