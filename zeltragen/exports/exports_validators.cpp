@@ -15,6 +15,27 @@ ZeltraBool_t answer(Check&& check) noexcept {
   return zg::guarded<ZeltraBool_t>(0, [&] { return static_cast<ZeltraBool_t>(check() ? 1 : 0); });
 }
 
+// The answer of a validator that reads nothing but its arguments and
+// constant tables (no session, no table file, no notice): it needs no lock,
+// so threads validating at once do not wait for each other or for a record
+// being written. Only a failure inside it takes the lock, to post its notice.
+template <typename Check>
+ZeltraBool_t pureAnswer(Check&& check) noexcept {
+  try {
+    return static_cast<ZeltraBool_t>(check() ? 1 : 0);
+  } catch (const std::exception& error) {
+    return zg::guarded<ZeltraBool_t>(0, [&]() -> ZeltraBool_t {
+      zg::noticeInternalError(error.what());
+      return 0;
+    });
+  } catch (...) {
+    return zg::guarded<ZeltraBool_t>(0, []() -> ZeltraBool_t {
+      zg::noticeInternalError(nullptr);
+      return 0;
+    });
+  }
+}
+
 // The code-file validators pass the session gate (its "-0" notice) first. A
 // table that cannot be read answers 0 like an unknown code, so a notice names
 // the table and its file.
@@ -42,23 +63,23 @@ ZeltraBool_t codeFileAnswer(zg::CodeTable table, ZeltraTexto_t valor) noexcept {
 extern "C" {
 
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vCNPJ(ZeltraTexto_t valor) {
-  return answer([&] { return zg::isValidCnpj(argument(valor)); });
+  return pureAnswer([&] { return zg::isValidCnpj(argument(valor)); });
 }
 
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vCPF(ZeltraTexto_t valor) {
-  return answer([&] { return zg::isValidCpf(argument(valor)); });
+  return pureAnswer([&] { return zg::isValidCpf(argument(valor)); });
 }
 
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vInscEst(ZeltraTexto_t inscricao, ZeltraTexto_t uf) {
-  return answer([&] { return zg::isValidStateRegistration(argument(inscricao), argument(uf)); });
+  return pureAnswer([&] { return zg::isValidStateRegistration(argument(inscricao), argument(uf)); });
 }
 
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vUF(ZeltraTexto_t valor) {
-  return answer([&] { return zg::isValidState(argument(valor)); });
+  return pureAnswer([&] { return zg::isValidState(argument(valor)); });
 }
 
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vCEP(ZeltraTexto_t valor) {
-  return answer([&] { return zg::isValidPostalCode(argument(valor)); });
+  return pureAnswer([&] { return zg::isValidPostalCode(argument(valor)); });
 }
 
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vCod_Municipio(ZeltraTexto_t valor) {
@@ -76,12 +97,12 @@ ZELTRA_API ZeltraBool_t ZELTRA_CALL vCOD_PAIS(ZeltraTexto_t valor) {
 }
 
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vCST_ICMS(ZeltraTexto_t valor) {
-  return answer([&] { return zg::checkCstIcms(argument(valor)); });
+  return pureAnswer([&] { return zg::checkCstIcms(argument(valor)); });
 }
 
-#define ZG_EXPORT_CODE_VALIDATOR(name, key, test, codes, low, high)                           \
-  ZELTRA_API ZeltraBool_t ZELTRA_CALL name(ZeltraTexto_t valor) {                             \
-    return answer([&] { return zg::checkCode(zg::CodeValidatorId::name, argument(valor)); }); \
+#define ZG_EXPORT_CODE_VALIDATOR(name, key, test, codes, low, high)                               \
+  ZELTRA_API ZeltraBool_t ZELTRA_CALL name(ZeltraTexto_t valor) {                                 \
+    return pureAnswer([&] { return zg::checkCode(zg::CodeValidatorId::name, argument(valor)); }); \
   }
 ZG_CODE_VALIDATORS(ZG_EXPORT_CODE_VALIDATOR)
 #undef ZG_EXPORT_CODE_VALIDATOR
