@@ -25,9 +25,23 @@ struct FieldLayout {
   std::uint16_t descriptionWidth = 0;
 };
 
+// The test of a check: made from a function, never from a null pointer, so
+// every check has one. (A test for null inside makeRecord would not do: with
+// the sanitizers, GCC does not take the comparison of a function's address
+// with null as a constant expression.)
+class ValueTest {
+ public:
+  using Function = bool (*)(std::string_view formatted);
+  constexpr ValueTest(Function function) : function_(function) {}  // NOLINT: a table row names its function
+  ValueTest(std::nullptr_t) = delete;
+  bool operator()(std::string_view formatted) const { return function_(formatted); }
+
+ private:
+  Function function_;
+};
+
 // A check on one formatted field: when `valid` answers false the record gets
 // the error text `message` followed by the field's formatted value.
-using ValueTest = bool (*)(std::string_view formatted);
 struct CheckLayout {
   std::uint8_t field;  // index into the record's fields, 0-based
   ValueTest valid;
@@ -65,15 +79,17 @@ consteval RecordLayout makeRecord(std::string_view code, std::size_t lineLength,
                                   std::span<const std::string_view> countedCodes = {},
                                   SingleOccurrence test = SingleOccurrence::Tested) {
   const RecordLayout layout{code, descriptionWidth, fields, checks, countedCodes, test == SingleOccurrence::Tested};
-  const RecordType* type = findRecordType(code);
-  if (type == nullptr) throw "record layout: its code is not in ZG_RECORD_TYPES";
-  if (countedCodes.size() > fields.size() || layout.argumentCount() != type->argumentCount)
+  const std::size_t row = recordTypeIndex(code);
+  if (row == kRecordTypeCount) throw "record layout: its code is not in ZG_RECORD_TYPES";
+  const RecordType& type = kRecordTypes[row];
+  if (countedCodes.size() > fields.size() || layout.argumentCount() != type.argumentCount)
     throw "record layout: its argument count differs from its row of ZG_RECORD_TYPES";
-  if ((type->role == RecordRole::Trailer) != !countedCodes.empty())
+  if ((type.role == RecordRole::Trailer) != !countedCodes.empty())
     throw "record layout: a trailer, and only a trailer, counts records";
   for (const std::string_view counted : countedCodes) {
-    const RecordType* detail = findRecordType(counted);
-    if (detail == nullptr || detail->role != RecordRole::Detail || counted.front() != code.front())
+    const std::size_t detail = recordTypeIndex(counted);
+    if (detail == kRecordTypeCount || kRecordTypes[detail].role != RecordRole::Detail ||
+        counted.front() != code.front())
       throw "record layout: it counts a code that is not a detail of its block";
   }
   for (const FieldLayout& field : fields)
@@ -83,7 +99,6 @@ consteval RecordLayout makeRecord(std::string_view code, std::size_t lineLength,
     if (checks[i].field >= fields.size()) throw "record layout: a check names a field the record does not have";
     if (i > 0 && checks[i].field < checks[i - 1].field)
       throw "record layout: its checks are not in the order of their fields";
-    if (checks[i].valid == nullptr) throw "record layout: a check has no test";
   }
   return layout;
 }

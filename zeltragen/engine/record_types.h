@@ -36,17 +36,28 @@ inline constexpr RecordType kRecordTypes[] = {
 #undef ZG_RECORD_TYPE_ROW
 };
 
+inline constexpr std::size_t kRecordTypeCount = std::size(kRecordTypes);
+
+// The index of a code's row in the list (exact, case-sensitive), or
+// kRecordTypeCount when it has none. The compile-time checks use the index:
+// with the sanitizers, GCC does not take the comparison of the list's address
+// with null as a constant expression.
+constexpr std::size_t recordTypeIndex(std::string_view code) {
+  for (std::size_t i = 0; i < kRecordTypeCount; ++i)
+    if (kRecordTypes[i].code == code) return i;
+  return kRecordTypeCount;
+}
+
 // The list's row of a code (exact, case-sensitive), or nullptr.
 constexpr const RecordType* findRecordType(std::string_view code) {
-  for (const RecordType& type : kRecordTypes)
-    if (type.code == code) return &type;
-  return nullptr;
+  const std::size_t i = recordTypeIndex(code);
+  return i < kRecordTypeCount ? &kRecordTypes[i] : nullptr;
 }
 
 // The list's codes must be distinct, or a type would shadow another's row.
 consteval bool recordCodesDistinct() {
-  for (std::size_t i = 0; i < std::size(kRecordTypes); ++i)
-    if (findRecordType(kRecordTypes[i].code) != &kRecordTypes[i]) return false;
+  for (std::size_t i = 0; i < kRecordTypeCount; ++i)
+    if (recordTypeIndex(kRecordTypes[i].code) != i) return false;
   return true;
 }
 static_assert(recordCodesDistinct(), "a record code appears twice in ZG_RECORD_TYPES");

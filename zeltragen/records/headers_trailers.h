@@ -48,8 +48,9 @@ inline constexpr HeaderGroup kHeaderGroup2 = makeHeaderGroup(
 inline constexpr std::size_t kHeaderLineLength = 94;
 
 consteval RecordLayout header(std::string_view code, const HeaderGroup& group) {
-  const RecordType* type = findRecordType(code);
-  if (type != nullptr && type->role != RecordRole::Header && type->role != RecordRole::Free)
+  const std::size_t row = recordTypeIndex(code);
+  if (row != kRecordTypeCount && kRecordTypes[row].role != RecordRole::Header &&
+      kRecordTypes[row].role != RecordRole::Free)
     throw "record layout: the header layout is for headers and U1";
   return makeRecord(code, kHeaderLineLength, group.descriptionWidth, group.fields, group.checks);
 }
@@ -77,14 +78,13 @@ struct BlockCount {
 
 template <std::size_t Counts>
 constexpr TrailerTables<Counts> makeTrailer(std::string_view cnpjMessage, const BlockCount (&counts)[Counts]) {
-  TrailerTables<Counts> tables{};
+  TrailerTables<Counts> tables{{}, {CheckLayout{0, isValidCnpjField, cnpjMessage}}, {}};
   tables.fields[0] = {kCnpjDescription, FieldKind::Numeric, 14};
   tables.fields[1] = {kStateRegistrationDescription, FieldKind::Alpha, 14};
   for (std::size_t i = 0; i < Counts; ++i) {
     tables.fields[2 + i] = {counts[i].description, FieldKind::Numeric, 6};
     tables.countedCodes[i] = counts[i].code;
   }
-  tables.checks[0] = {0, isValidCnpjField, cnpjMessage};
   return tables;
 }
 
