@@ -18,21 +18,14 @@ ZeltraBool_t answer(Check&& check) noexcept {
 // The answer of a validator that reads nothing but its arguments and
 // constant tables (no session, no table file, no notice): it needs no lock,
 // so threads validating at once do not wait for each other or for a record
-// being written. Only a failure inside it takes the lock, to post its notice.
+// being written. Only a failure inside it takes the lock: the exception is
+// thrown again inside guarded, which posts its notice as for any export.
 template <typename Check>
 ZeltraBool_t pureAnswer(Check&& check) noexcept {
   try {
     return static_cast<ZeltraBool_t>(check() ? 1 : 0);
-  } catch (const std::exception& error) {
-    return zg::guarded<ZeltraBool_t>(0, [&]() -> ZeltraBool_t {
-      zg::noticeInternalError(error.what());
-      return 0;
-    });
   } catch (...) {
-    return zg::guarded<ZeltraBool_t>(0, []() -> ZeltraBool_t {
-      zg::noticeInternalError(nullptr);
-      return 0;
-    });
+    return zg::guarded<ZeltraBool_t>(0, []() -> ZeltraBool_t { throw; });
   }
 }
 
