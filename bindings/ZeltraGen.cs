@@ -118,6 +118,9 @@ namespace Zeltra
         }
 
         // BEGIN GENERATED exports: scripts/regenerate writes this part from ZeltraGen.h
+        // What Versao_ZELTRA answers.
+        public const string ZELTRAGEN_VERSION = "1.0.0";
+
         // Session and version
         [DllImport(Dll, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
         public static extern int Inicia_ZELTRA(
@@ -130,6 +133,10 @@ namespace Zeltra
             [MarshalAs(UnmanagedType.CustomMarshaler, MarshalTypeRef = typeof(TextoContado))] string linha);
         [DllImport(Dll, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
         public static extern int Info_Versao();
+        [DllImport(Dll, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]
+        public static extern int Versao_ZELTRA(
+            byte[] buffer,
+            int tamanho);
 
         // Extensions
         [DllImport(Dll, CallingConvention = CallingConvention.StdCall, ExactSpelling = true)]

@@ -65,6 +65,9 @@ function ZeltraTexto(const Texto: AnsiString): TZeltraTexto;
 function UltimoRegistro: AnsiString;
 
 { BEGIN GENERATED exports: scripts/regenerate writes this part from ZeltraGen.h }
+const
+  ZELTRAGEN_VERSION = '1.0.0'; { what Versao_ZELTRA answers }
+
 { Session and version }
 function Inicia_ZELTRA(const diretorioSaida, diretorioEntrada: TZeltraTexto): Integer;
   stdcall; external ZeltraGenDLL;
@@ -73,6 +76,8 @@ procedure Finaliza_ZELTRA;
 procedure Trata_ZELTRA(const linha: TZeltraTexto);
   stdcall; external ZeltraGenDLL;
 function Info_Versao: Integer;
+  stdcall; external ZeltraGenDLL;
+function Versao_ZELTRA(buffer: PAnsiChar; tamanho: Integer): Integer;
   stdcall; external ZeltraGenDLL;
 
 { Extensions }

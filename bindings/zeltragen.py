@@ -114,12 +114,15 @@ class ZeltraGen:
 
 # Every export: name, result and "kind name" of each argument.
 # BEGIN GENERATED exports: scripts/regenerate writes this part from ZeltraGen.h
+ZELTRAGEN_VERSION = "1.0.0"  # what Versao_ZELTRA answers
+
 _EXPORTS = (
     # Session and version
     ("Inicia_ZELTRA", "int32", ("texto diretorioSaida", "texto diretorioEntrada")),
     ("Finaliza_ZELTRA", "void", ()),
     ("Trata_ZELTRA", "void", ("texto linha",)),
     ("Info_Versao", "int32", ()),
+    ("Versao_ZELTRA", "int32", ("buffer buffer", "int32 tamanho")),
     # Extensions
     ("DefineAviso_ZELTRA", "void", ("aviso aviso", "ponteiro contexto")),
     ("DefineTabela_ZELTRA", "int32", ("texto tipo", "texto caminho")),

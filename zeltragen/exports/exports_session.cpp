@@ -13,6 +13,16 @@ namespace {
 using namespace zg::literals;
 constexpr std::string_view kInternalError = "Erro interno da ZeltraGen: ";
 constexpr std::string_view kUnknownException = "exceção desconhecida"_w;
+
+// Copies text into the caller's buffer, NUL-terminated and cut to size; answers the full length.
+int32_t copyText(std::string_view text, char* buffer, int32_t size) noexcept {
+  if (buffer != nullptr && size > 0) {
+    const std::size_t copied = std::min(text.size(), static_cast<std::size_t>(size) - 1);
+    std::memcpy(buffer, text.data(), copied);
+    buffer[copied] = '\0';
+  }
+  return static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+}
 }  // namespace
 
 void zg::noticeInternalError(const char* what) noexcept {
@@ -63,15 +73,11 @@ ZELTRA_API void ZELTRA_CALL DefineAviso_ZELTRA(ZeltraAviso_t aviso, void* contex
 }
 
 ZELTRA_API int32_t ZELTRA_CALL UltimoRegistro_ZELTRA(char* buffer, int32_t tamanho) {
-  return zg::guarded<int32_t>(-1, [&] {
-    const std::string& account = processSession().lastAccount();
-    if (buffer != nullptr && tamanho > 0) {
-      const std::size_t copied = std::min(account.size(), static_cast<std::size_t>(tamanho) - 1);
-      std::memcpy(buffer, account.data(), copied);
-      buffer[copied] = '\0';
-    }
-    return static_cast<int32_t>(std::min<std::size_t>(account.size(), INT32_MAX));
-  });
+  return zg::guarded<int32_t>(-1, [&] { return copyText(processSession().lastAccount(), buffer, tamanho); });
+}
+
+ZELTRA_API int32_t ZELTRA_CALL Versao_ZELTRA(char* buffer, int32_t tamanho) {
+  return copyText(ZELTRAGEN_VERSION, buffer, tamanho);
 }
 
 }  // extern "C"

@@ -50,6 +50,9 @@
 #define ZELTRA_API
 #endif
 
+/* The release this header belongs to; Versao_ZELTRA gives the library's own. */
+#define ZELTRAGEN_VERSION "1.0.0"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -81,6 +84,13 @@ ZELTRA_API int32_t ZELTRA_CALL Inicia_ZELTRA(ZeltraTexto_t diretorioSaida, Zeltr
 ZELTRA_API void ZELTRA_CALL Finaliza_ZELTRA(void);
 ZELTRA_API void ZELTRA_CALL Trata_ZELTRA(ZeltraTexto_t linha);
 ZELTRA_API int32_t ZELTRA_CALL Info_Versao(void);
+/*
+ * The library's release version ("1.0.0", as ZELTRAGEN_VERSION), copied into
+ * buffer as UltimoRegistro_ZELTRA copies its text: NUL-terminated, cut to
+ * tamanho bytes (the NUL included); returns the full length without the NUL.
+ * Info_Versao answers 100 in every release.
+ */
+ZELTRA_API int32_t ZELTRA_CALL Versao_ZELTRA(char* buffer, int32_t tamanho);
 
 /* Extensions */
 ZELTRA_API void ZELTRA_CALL DefineAviso_ZELTRA(ZeltraAviso_t aviso, void* contexto);
