@@ -25,17 +25,25 @@ std::span<const std::string_view> buttonArguments(std::string_view code) {
   return found->arguments;
 }
 
-std::vector<std::string_view> acceptedArguments(std::string_view code) {
+namespace {
+
+// The button's sample with its refused values corrected, and the long ones too when asked.
+std::vector<std::string_view> corrected(std::string_view code, bool tooLongToo) {
   const std::span<const std::string_view> sample = buttonArguments(code);
   std::vector<std::string_view> arguments(sample.begin(), sample.end());
   for (const Correction& correction : kCorrections)
-    if (correction.code == code) arguments.at(correction.argument) = correction.accepted;
+    if (correction.code == code && (tooLongToo || correction.kind == Correction::Refused))
+      arguments.at(correction.argument) = correction.accepted;
   return arguments;
 }
 
+}  // namespace
+
+std::vector<std::string_view> acceptedArguments(std::string_view code) { return corrected(code, true); }
+
 std::vector<std::string_view> testArguments(std::string_view code) {
   if (isHeader(buttonArguments(code))) return {std::begin(kD1), std::end(kD1)};
-  std::vector<std::string_view> arguments = acceptedArguments(code);
+  std::vector<std::string_view> arguments = corrected(code, false);
   if (code == "A2") arguments.at(0) = kTestA2Date;
   return arguments;
 }

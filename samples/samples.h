@@ -152,28 +152,63 @@ inline constexpr RecordSample kRecords[] = {
 };
 // clang-format on
 
-// The value that makes a refused sample accepted, and the comment
-// "zeltra exemplo" writes above the record (UTF-8, shown to the user).
+// A value "zeltra exemplo" writes instead of the demonstration's, and the
+// comment it writes above the record (UTF-8, shown to the user; empty for no
+// comment). Three make a refused sample accepted; the others make a value fit
+// its field, so the sample file has no observation: the demonstration's
+// buttons keep the long values, whose cut the library notes in erro.txt.
 struct Correction {
+  enum Kind : bool { Refused, TooLong };
   std::string_view code;
-  std::size_t argument;  // index in the argument list
+  std::size_t argument;  // index in the argument list; the field's number is argument + 2
   std::string_view accepted;
   std::string_view comment;
+  Kind kind = Refused;
 };
+// clang-format off
 inline constexpr Correction kCorrections[] = {
+    {"E2", 5, "12000", "A quantidade vai só com dígitos (três casas decimais): \"12,000\" perderia a vírgula.",
+     Correction::TooLong},
     {"P2", 6, "T", "Situação tributária \"T\": os códigos válidos são I, N, F, T e S (\"0\" seria recusado)."},
+    {"R07", 3, "02", "Cada valor cabe no seu campo: um mais longo seria cortado, com observação em erro.txt.",
+     Correction::TooLong},
+    {"T2", 3, "01", "A série do bilhete tem 2 caracteres.", Correction::TooLong},
     {"F2", 0, kCnpj, "O CNPJ do órgão de delegação tem de ser válido (\"123456789\" seria recusado)."},
+    {"F2", 7, "01", "O código do tipo de viagem tem 2 dígitos.", Correction::TooLong},
+    {"F3", 1, "X", "Letra de MF adicional, número de ordem, situação tributária e tipo de serviço no tamanho do campo.",
+     Correction::TooLong},
+    {"F3", 3, "01", "", Correction::TooLong},
+    {"F3", 9, "T", "", Correction::TooLong},
+    {"F3", 10, "01", "", Correction::TooLong},
+    {"M2", 8, "01", "Códigos de 2 dígitos; o campo 37 é numérico no leiaute, então leva só dígitos.",
+     Correction::TooLong},
+    {"M2", 13, "02", "", Correction::TooLong},
+    {"M2", 14, "03", "", Correction::TooLong},
+    {"M2", 18, "01", "", Correction::TooLong},
+    {"M2", 24, "01", "", Correction::TooLong},
+    {"M2", 35, "0", "", Correction::TooLong},
+    {"L2", 8, "01", "Códigos de 2 dígitos; o campo 37 é numérico no leiaute, então leva só dígitos.",
+     Correction::TooLong},
+    {"L2", 14, "02", "", Correction::TooLong},
+    {"L2", 15, "03", "", Correction::TooLong},
+    {"L2", 19, "01", "", Correction::TooLong},
+    {"L2", 22, "01", "", Correction::TooLong},
+    {"L2", 25, "01", "", Correction::TooLong},
+    {"L2", 35, "0", "", Correction::TooLong},
     {"G2", 7, "05/01/2012", "A data da cabine vai com barras: \"05012012\", sem elas, seria recusada."},
 };
+// clang-format on
 
 // The record's sample as the demonstration passes it (three are refused).
 std::span<const std::string_view> buttonArguments(std::string_view code);
 
-// The record's sample with its correction, if any: accepted by its writer.
-// "zeltra exemplo" writes these.
+// The record's sample with its corrections: accepted by its writer, every
+// value within its field. "zeltra exemplo" writes these.
 std::vector<std::string_view> acceptedArguments(std::string_view code);
 
-// The accepted sample as the tests write it. It differs in two ways, with
+// The accepted sample as the tests write it: only the refused values
+// corrected, so the long ones still give their observations. It differs from
+// the demonstration's in two more ways, with
 // which the whole-file scenario's kept files were written: A2 is dated
 // 28/08/2011, and every block header takes D1's municipal registration and
 // company name.

@@ -13,9 +13,10 @@ TEST_F(ZeltraCli, ExemploWritesEveryRecordTypeAndVerifiesClean) {
   const std::string registerPath = libraryPath(path("exemplo"), "ZELTRA.txt");
   EXPECT_NE(sample.out.find(registerPath), std::string::npos) << sample.out;
   EXPECT_NE(sample.out.find(libraryPath(path("exemplo"), "log.txt")), std::string::npos);
-  EXPECT_NE(sample.out.find("Total\t\t46\t6\t0\t"), std::string::npos) << "the statistics: " << sample.out;
-  // Six sample records carry values longer than their fields: observations, not errors.
-  EXPECT_NE(sample.out.find("6 registros têm observações"), std::string::npos) << sample.out;
+  EXPECT_NE(sample.out.find("Total\t\t46\t0\t0\t"), std::string::npos) << "the statistics: " << sample.out;
+  // Every sample value fits its field: no observation, no erro.txt.
+  EXPECT_NE(sample.out.find("nenhum erro nem observação (erro.txt não criado)"), std::string::npos) << sample.out;
+  EXPECT_FALSE(zt::exists(dir_ / "exemplo" / "erro.txt"));
 
   const std::string registerFile = readFile(dir_ / "exemplo" / "ZELTRA.txt");
   EXPECT_EQ(splitLines(registerFile).size(), 46u);

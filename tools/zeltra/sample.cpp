@@ -1,8 +1,9 @@
 // The sample register: one record of every type, in the prescribed order,
 // with the shared sample values (samples/samples.h) that the demonstration
-// program's record buttons pass, the three that the writers reject (P2's tax
-// situation, F2's delegating CNPJ and G2's date written without separators)
-// corrected and commented.
+// program's record buttons pass, corrected and commented where the writers
+// would refuse them (P2's tax situation, F2's delegating CNPJ and G2's date
+// written without separators) or cut them (values longer than their field),
+// so the sample file is written without errors or observations.
 #include "engine/cp1252.h"
 #include "engine/fields.h"
 #include "generate.h"
@@ -32,7 +33,7 @@ std::string sampleText() {
       text += '\n';
     }
     for (const samples::Correction& correction : samples::kCorrections)
-      if (correction.code == record.code) ((text += "# ") += correction.comment) += '\n';
+      if (correction.code == record.code && !correction.comment.empty()) ((text += "# ") += correction.comment) += '\n';
     text += record.code;
     for (const std::string_view argument : samples::acceptedArguments(record.code))
       (text += '|') += zg::toUtf8(argument);
