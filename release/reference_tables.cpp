@@ -4,14 +4,18 @@
 // the library's own tables:
 //   record  CODE  ARGUMENTS  LINE_LENGTH            (in the prescribed order)
 //   field   CODE  INDEX  KIND  WIDTH  FIRST  LAST  DESCRIPTION  COUNTED_CODE
-//   check   CODE  FIELD_INDEX  MESSAGE
+//   check   CODE  FIELD_INDEX  MESSAGE  VALIDATOR   (the code validator the check is, if one)
 //   codes   NAME  KEY  TEST  CODES  LOW  HIGH
+#include <array>
+#include <bit>
 #include <iostream>
 #include <string_view>
+#include <utility>
 
 #include "engine/cp1252.h"
 #include "engine/record_types.h"
 #include "records/record_index.h"
+#include "records/records.h"
 #include "validators/code_validators.h"
 
 namespace {
@@ -62,6 +66,22 @@ std::string_view testName(zg::CodeTest test) {
   return "?";
 }
 
+// The test function of each code validator's check (isCode<Id>), in the order of kCodeValidators.
+template <std::size_t... I>
+constexpr auto codeChecks(std::index_sequence<I...>) {
+  return std::array<zg::ValueTest::Function, sizeof...(I)>{&zg::isCode<static_cast<zg::CodeValidatorId>(I)>...};
+}
+constexpr auto kCodeChecks =
+    codeChecks(std::make_index_sequence<static_cast<std::size_t>(zg::CodeValidatorId::Count)>());
+
+// The name of the code validator a check runs, or "" when it runs another test.
+std::string_view validatorOf(const zg::CheckLayout& check) {
+  const auto function = std::bit_cast<zg::ValueTest::Function>(check.valid);
+  for (std::size_t i = 0; i < kCodeChecks.size(); ++i)
+    if (kCodeChecks[i] == function) return zg::kCodeValidators[i].name;
+  return "";
+}
+
 }  // namespace
 
 int main() {
@@ -84,7 +104,8 @@ int main() {
       first += field.width;
     }
     for (const zg::CheckLayout& check : layout->checks)
-      std::cout << "check\t" << code << '\t' << int{check.field} << '\t' << zg::toUtf8(check.message) << '\n';
+      std::cout << "check\t" << code << '\t' << int{check.field} << '\t' << zg::toUtf8(check.message) << '\t'
+                << validatorOf(check) << '\n';
   }
   for (const zg::CodeValidator& validator : zg::kCodeValidators)
     std::cout << "codes\t" << validator.name << '\t' << keyName(validator.key) << '\t' << testName(validator.test)
