@@ -197,6 +197,11 @@ TEST_F(Signer, SigningAgainReplacesTheEadLine) {
   const std::string again = sign(path);
   EXPECT_EQ(read("ZELTRA.txt"), signedOnce + "U1\r\nEAD" + again + "\r\n");
   EXPECT_TRUE(verifies(signedOnce + "U1\r\n", again));
+  // An EAD line that lost its CR LF is still the old signature: replaced, not signed over.
+  const std::string body = signedOnce + "U1\r\n";
+  write("ZELTRA.txt", body + "EAD" + again);
+  EXPECT_EQ(sign(path), again);
+  EXPECT_EQ(read("ZELTRA.txt"), body + "EAD" + again + "\r\n");
 }
 
 TEST_F(Signer, FlagZeroOnlyFillsTheBufferAndKeyCaseDoesNotMatter) {
@@ -232,6 +237,7 @@ TEST_F(Signer, MalformedKeysAreRefusedWithTheFileUntouched) {
       {"exponent zero", n, zeros},
       {"exponent not below the modulus", n, n},
       {"texts swapped", d, n},
+      {"one digit of the private exponent changed", n, d.substr(0, 200) + (d[200] == '1' ? "2" : "1") + d.substr(201)},
   };
   const std::string path = write("ZELTRA.txt", kRegister);
   for (const auto& c : cases) {
@@ -244,6 +250,18 @@ TEST_F(Signer, MalformedKeysAreRefusedWithTheFileUntouched) {
   }
   EXPECT_EQ(geraEAD(path.c_str(), nullptr, d.c_str(), nullptr, 1), 0);
   EXPECT_EQ(geraEAD(path.c_str(), n.c_str(), nullptr, nullptr, 1), 0);
+  EXPECT_EQ(read("ZELTRA.txt"), kRegister);
+}
+
+TEST_F(Signer, AKeyTextIsReadNoFurtherThanAKeyCanBe) {
+  const std::string path = write("ZELTRA.txt", kRegister);
+  // Texts without their NUL: a key text is never read past its 257th character.
+  std::vector<char> modulus(testKey().modulus.begin(), testKey().modulus.end());
+  modulus.push_back('0');
+  std::vector<char> exponent(testKey().exponent.begin(), testKey().exponent.end());
+  exponent.push_back('0');
+  EXPECT_EQ(geraEAD(path.c_str(), modulus.data(), testKey().exponent.c_str(), nullptr, 1), 0);
+  EXPECT_EQ(geraEAD(path.c_str(), testKey().modulus.c_str(), exponent.data(), nullptr, 1), 0);
   EXPECT_EQ(read("ZELTRA.txt"), kRegister);
 }
 

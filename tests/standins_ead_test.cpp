@@ -1,10 +1,12 @@
-// The EAD code that the signing library and "zeltra assinar" share, signing a
-// file that another program changes while it is being signed: the signer
-// signs what it read, or nothing.
+// The EAD code that the signing library and "zeltra assinar" share: keys that
+// are not one whole key refused, an old EAD line replaced whatever its line
+// end, only regular files signed, and a file that another program changes
+// while it is being signed: the signer signs what it read, or nothing.
 #include <filesystem>
 #include <fstream>
 
 #include "ead.h"
+#include "rsa_pem.h"
 #include "test_keys.h"
 #include "testkit/testkit.h"
 
@@ -113,6 +115,111 @@ TEST_F(SignInPlace, WhatIsSignedIsWhatWasRead) {
   EXPECT_TRUE(digits.replacedOldLine);
   EXPECT_EQ(digits.digits, result.digits);
   EXPECT_TRUE(signedOver(readFile(file), kRegister + "U1\r\n"));
+}
+
+// --- keys
+
+std::string modulusDigits(const TestKey& key) { return std::string(key.privateText).substr(0, 256); }
+std::string exponentDigits(const TestKey& key) { return std::string(key.privateText).substr(257, 256); }
+
+TEST(EadKeys, APrivateKeyIsOneWholeKey) {
+  std::string problem;
+  const auto key = assinador::privateKey(modulusDigits(kKey), exponentDigits(kKey), &problem);
+  ASSERT_TRUE(key) << problem;
+  EXPECT_EQ(key->publicExponent, 65537u);
+
+  std::string changed = exponentDigits(kKey);
+  changed[200] = changed[200] == '1' ? '2' : '1';
+  const struct {
+    const char* what;
+    std::string modulus, exponent;
+  } cases[] = {
+      {"one digit of the private exponent changed", modulusDigits(kKey), changed},
+      {"the modulus of another key", modulusDigits(kOtherKey), exponentDigits(kKey)},
+      {"the private exponent 1", modulusDigits(kKey), std::string(255, '0') + "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    problem.clear();
+    EXPECT_FALSE(assinador::privateKey(c.modulus, c.exponent, &problem));
+    EXPECT_NE(problem.find("não são da mesma chave"), std::string::npos) << problem;
+  }
+}
+
+TEST(EadKeys, APublicExponentBelowThreeOrEvenIsRefused) {
+  const std::string digest = assinador::toHex(assinador::md5Of("A2\r\n"));
+  const struct {
+    std::string exponent;  // big-endian bytes
+    bool usable;
+  } cases[] = {
+      {std::string("\x01", 1), false}, {std::string("\x02", 1), false},        {std::string("\x01\x00", 2), false},
+      {std::string("\x03", 1), true},  {std::string("\x01\x00\x01", 3), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(assinador::toHex(reinterpret_cast<const unsigned char*>(c.exponent.data()), c.exponent.size()));
+    std::string problem;
+    const auto key = assinador::publicKeyFromPem(rsaPublicKeyPem(modulusDigits(kKey), c.exponent), problem);
+    EXPECT_EQ(key.has_value(), c.usable) << problem;
+    if (!c.usable) {
+      EXPECT_NE(problem.find("expoente público"), std::string::npos) << problem;
+    }
+  }
+  // Even handed a key of exponent 1, verify does not take a digest for its own signature.
+  assinador::PublicKey one{{}, {1}};
+  const std::string modulus = bytesOfHexDigits(modulusDigits(kKey));
+  one.modulus.assign(modulus.begin(), modulus.end());
+  EXPECT_FALSE(assinador::verify(assinador::md5Of("A2\r\n"), paddedMd5Hex(digest), one));
+}
+
+TEST_F(SignInPlace, AKeyWhoseSignatureDoesNotCheckLeavesTheFileByteForByte) {
+  const fs::path file = dir_ / "ZELTRA.txt";
+  writeFile(file, kRegister);
+  assinador::PrivateKey broken = testPrivateKey();
+  broken.exponent[100] ^= 0x10;  // the parts no longer belong together
+  for (const bool writeLine : {true, false}) {
+    const assinador::SignedFile result =
+        assinador::signFile(nativePath(file), assinador::PathText::Utf8, broken, writeLine);
+    EXPECT_EQ(result.outcome, assinador::SignOutcome::BadKey);
+    EXPECT_EQ(result.digits, "");
+    EXPECT_EQ(readFile(file), kRegister);
+  }
+}
+
+// --- the file
+
+TEST_F(SignInPlace, AnOldEadLineIsReplacedWhateverItsLineEnd) {
+  const fs::path file = dir_ / "ZELTRA.txt";
+  const assinador::PrivateKey key = testPrivateKey();
+  const std::string oldLine = "EAD" + std::string(256, '7');
+  for (const std::string ending : {"\r\n", "", "\n", "\r"}) {
+    SCOPED_TRACE(assinador::toHex(reinterpret_cast<const unsigned char*>(ending.data()), ending.size()));
+    writeFile(file, kRegister + oldLine + ending);
+    const assinador::SignedFile result = assinador::signFile(nativePath(file), assinador::PathText::Utf8, key, true);
+    ASSERT_EQ(result.outcome, assinador::SignOutcome::Signed);
+    EXPECT_TRUE(result.replacedOldLine);
+    EXPECT_EQ(result.signedBytes, kRegister.size());
+    EXPECT_TRUE(signedOver(readFile(file), kRegister));
+  }
+  // "EAD" and 256 digits in the middle of a line is no old signature.
+  writeFile(file, kRegister + "U1" + oldLine);
+  ASSERT_EQ(assinador::signFile(nativePath(file), assinador::PathText::Utf8, key, true).outcome,
+            assinador::SignOutcome::Signed);
+  EXPECT_TRUE(signedOver(readFile(file), kRegister + "U1" + oldLine + "\r\n"));
+}
+
+TEST_F(SignInPlace, OnlyARegularFileIsSignedOrDigested) {
+  // The null device: a device, not a file.
+#ifdef _WIN32
+  const std::string device = "NUL";
+#else
+  const std::string device = "/dev/null";
+#endif
+  std::error_code error;
+  EXPECT_FALSE(assinador::md5OfFile(device, assinador::PathText::Utf8, error));
+  EXPECT_EQ(error, assinador::notRegularFile());
+  const assinador::SignedFile result = assinador::signFile(device, assinador::PathText::Utf8, testPrivateKey(), true);
+  EXPECT_EQ(result.outcome, assinador::SignOutcome::CannotOpen);
+  EXPECT_EQ(result.error, assinador::notRegularFile());
 }
 
 }  // namespace

@@ -12,6 +12,14 @@
 
 namespace {
 
+// A key text, read no further than one character past the longest key text:
+// a text without its NUL, or of any length, costs no more than that.
+std::string_view keyText(const char* text) {
+  std::size_t length = 0;
+  while (length <= assinador::kSignatureDigits && text[length] != '\0') ++length;
+  return {text, length};
+}
+
 void copyText(char* buffer, std::string_view text) {
   std::memcpy(buffer, text.data(), text.size());
   buffer[text.size()] = '\0';
@@ -41,7 +49,7 @@ int32_t ASSINADOR_CALL geraEAD(const char* arquivo, const char* chave1, const ch
   try {
     if (assinatura != nullptr) assinatura[0] = '\0';
     if (arquivo == nullptr || chave1 == nullptr || chave2 == nullptr) return 0;
-    const auto key = assinador::privateKey(chave1, chave2);
+    const auto key = assinador::privateKey(keyText(chave1), keyText(chave2));
     if (!key) return 0;
     const assinador::SignedFile result = assinador::signFile(arquivo, assinador::PathText::Ansi, *key, flag != 0);
     if (result.outcome != assinador::SignOutcome::Signed) return 0;

@@ -69,10 +69,14 @@ ASSINADOR_API int32_t ASSINADOR_CALL md5DoArquivo(const char* arquivo, char* md5
  * held for writing by another program), read or written, or it changed size
  * or was replaced while it was read, or a key text is not 256 hexadecimal
  * digits, or the modulus is not of 1024 bits or is even, or the exponent is 0
- * or not below the modulus. On 0 the file is left as it was (a write cut
- * short is taken back) and assinatura is set to the empty text. The two key texts cannot be checked
- * against each other (no public exponent is given): a modulus and an exponent
- * of different keys give a signature that does not verify.
+ * or not below the modulus, or the two are not of one key (the public
+ * exponent, which no text carries, is found among the odd numbers from 3 to
+ * 65537 as the one that undoes the private exponent; none does), or the
+ * signature made does not check with that public part. A key text is read
+ * no further than its 257th character. On 0 the file is left as it was (a
+ * write cut short is taken back) and assinatura is set to the empty text. A
+ * last line that is an EAD line is the old signature whether or not CR LF
+ * ends it. A path that names no regular file (a device, a pipe) is refused.
  */
 ASSINADOR_API int32_t ASSINADOR_CALL geraEAD(const char* arquivo, const char* chave1, const char* chave2,
                                              char* assinatura, int32_t flag);

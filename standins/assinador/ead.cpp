@@ -189,6 +189,50 @@ std::optional<PublicKey> subjectPublicKey(std::string_view der, bool& notRsa) {
   return rsaPublicKey(bits->substr(1));
 }
 
+// The public exponent that undoes the private exponent d on a probe value
+// below the modulus: 65537 tried first, then the odd numbers from 3 on, one
+// multiplication each; 0 when none up to 65537 does.
+std::uint32_t publicExponentOf(gcry_mpi_t n, gcry_mpi_t d) {
+  constexpr std::uint32_t kMostUsed = 65537;
+  const KeyBlock probeBlock = encodedDigest(md5Of(""));  // 00 01 ...: below any 1024-bit modulus
+  const Mpi probe = toMpi(probeBlock.data(), probeBlock.size());
+  const Mpi signature(gcry_mpi_new(0)), square(gcry_mpi_new(0)), power(gcry_mpi_new(0));
+  const Mpi mostUsed(gcry_mpi_set_ui(nullptr, kMostUsed));
+  if (!probe || !signature || !square || !power || !mostUsed) return 0;
+  gcry_mpi_powm(signature.get(), probe.get(), d, n);
+  gcry_mpi_powm(power.get(), signature.get(), mostUsed.get(), n);
+  if (gcry_mpi_cmp(power.get(), probe.get()) == 0) return kMostUsed;
+  gcry_mpi_mulm(square.get(), signature.get(), signature.get(), n);
+  gcry_mpi_mulm(power.get(), square.get(), signature.get(), n);  // the probe's signature to the power 3
+  for (std::uint32_t e = 3; e < kMostUsed; e += 2) {
+    if (gcry_mpi_cmp(power.get(), probe.get()) == 0) return e;
+    gcry_mpi_mulm(power.get(), power.get(), square.get(), n);
+  }
+  return 0;
+}
+
+// The public key of a private key whose public exponent is known.
+PublicKey publicPart(const PrivateKey& key) {
+  PublicKey publicKey{{key.modulus.begin(), key.modulus.end()}, {}};
+  for (int shift = 24; shift >= 0; shift -= 8)
+    if (const auto byte = static_cast<unsigned char>(key.publicExponent >> shift);
+        byte != 0 || !publicKey.exponent.empty())
+      publicKey.exponent.push_back(byte);
+  return publicKey;
+}
+
+// Whether a public exponent can be a key's: odd and at least 3.
+bool isUsableExponent(const std::vector<unsigned char>& exponent) {
+  if (exponent.empty() || (exponent.back() & 1) == 0) return false;
+  return exponent.size() > 1 || exponent.back() >= 3;
+}
+
+class FileErrors : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "assinador"; }
+  std::string message(int) const override { return "not a regular file"; }
+};
+
 }  // namespace
 
 // --- MD5
@@ -236,14 +280,29 @@ bool isEadLine(std::string_view text) {
 
 // --- Keys, signing and checking
 
-std::optional<PrivateKey> privateKey(std::string_view modulusDigits, std::string_view exponentDigits) {
+std::optional<PrivateKey> privateKey(std::string_view modulusDigits, std::string_view exponentDigits,
+                                     std::string* problem) {
+  const auto refuse = [&](const char* why) -> std::optional<PrivateKey> {
+    if (problem != nullptr) *problem = why;
+    return std::nullopt;
+  };
   const auto modulus = blockOfDigits(modulusDigits);
   const auto exponent = blockOfDigits(exponentDigits);
-  if (!modulus || !exponent || ((*modulus)[0] & 0x80) == 0 || ((*modulus)[kKeyBytes - 1] & 1) == 0) return std::nullopt;
+  if (!modulus) return refuse("o módulo não tem 256 dígitos hexadecimais");
+  if (!exponent) return refuse("o expoente privado não tem 256 dígitos hexadecimais");
+  if (((*modulus)[0] & 0x80) == 0) return refuse("o módulo não tem 1024 bits (começa por zeros)");
+  if (((*modulus)[kKeyBytes - 1] & 1) == 0) return refuse("o módulo é par: não é o de uma chave RSA");
   initGcrypt();
   const Mpi n = toMpi(modulus->data(), kKeyBytes), d = toMpi(exponent->data(), kKeyBytes);
-  if (!n || !d || gcry_mpi_cmp_ui(d.get(), 0) == 0 || gcry_mpi_cmp(d.get(), n.get()) >= 0) return std::nullopt;
-  return PrivateKey{*modulus, *exponent};
+  if (!n || !d) return refuse("a chave não pôde ser lida");
+  if (gcry_mpi_cmp_ui(d.get(), 0) == 0 || gcry_mpi_cmp(d.get(), n.get()) >= 0)
+    return refuse("o expoente privado tem de ser maior que zero e menor que o módulo");
+  const std::uint32_t e = publicExponentOf(n.get(), d.get());
+  if (e == 0)
+    return refuse(
+        "o módulo e o expoente privado não são da mesma chave (uma assinatura feita com eles não confere com "
+        "nenhum expoente público ímpar de 3 a 65537)");
+  return PrivateKey{*modulus, *exponent, e};
 }
 
 // The encoded digest raised to the private exponent modulo the modulus. (The
@@ -298,6 +357,10 @@ std::optional<PublicKey> publicKeyFromPem(std::string_view pem, std::string& pro
                 " bits; a assinatura EAD (256 dígitos hexadecimais) é feita com uma chave de 1024 bits";
       return std::nullopt;
     }
+    if (!isUsableExponent(key->exponent)) {
+      problem = "o expoente público não é ímpar e maior que 1: com ele qualquer um faria uma assinatura que confere";
+      return std::nullopt;
+    }
     return key;
   }
   problem = pem.find("-----BEGIN CERTIFICATE-----") != std::string_view::npos
@@ -308,7 +371,7 @@ std::optional<PublicKey> publicKeyFromPem(std::string_view pem, std::string& pro
 
 bool verify(const Digest& digest, std::string_view signatureDigits, const PublicKey& key) {
   const auto signature = blockOfDigits(signatureDigits);
-  if (!signature || key.modulus.size() != kKeyBytes) return false;
+  if (!signature || key.modulus.size() != kKeyBytes || !isUsableExponent(key.exponent)) return false;
   initGcrypt();
   const Mpi s = toMpi(signature->data(), signature->size());
   const Mpi n = toMpi(key.modulus.data(), key.modulus.size());
@@ -321,6 +384,11 @@ bool verify(const Digest& digest, std::string_view signatureDigits, const Public
 }
 
 // --- Files
+
+std::error_code notRegularFile() {
+  static const FileErrors category;
+  return {1, category};
+}
 
 std::optional<Digest> md5OfFile(std::string_view path, PathText text, std::error_code& error) {
   LockedFile file;
@@ -345,19 +413,22 @@ SignedFile signFile(std::string_view path, PathText text, const PrivateKey& key,
   const auto mode = writeLine ? LockedFile::Mode::Sign : LockedFile::Mode::Read;
   if (!file.open(path, text, mode, result.error) || !file.size(size, result.error)) return result;
 
-  // An EAD line at the end is the old signature: the new one takes its place.
+  // An EAD line at the end is the old signature, whatever its line end: the new one takes its place.
   result.outcome = SignOutcome::ReadFailed;
-  std::string oldLine(kEadLineSize, '\0');
+  const std::uint64_t tailStart = size - std::min<std::uint64_t>(size, kEadLineSize + 1);
+  std::string tail(static_cast<std::size_t>(size - tailStart), '\0');
+  if (!file.readAt(tailStart, tail.data(), tail.size(), result.error)) return result;
+  std::string_view lineText = tail;
+  if (lineText.ends_with('\n')) lineText.remove_suffix(1);
+  if (lineText.ends_with('\r')) lineText.remove_suffix(1);
   std::uint64_t signedEnd = size;
-  if (size >= kEadLineSize) {
-    char before = '\n';
-    const std::uint64_t start = size - kEadLineSize;
-    if (!file.readAt(start, oldLine.data(), oldLine.size(), result.error) ||
-        (start > 0 && !file.readAt(start - 1, &before, 1, result.error)))
-      return result;
-    if (before == '\n' && oldLine.ends_with("\r\n") &&
-        isEadLine(std::string_view(oldLine).substr(0, kEadLineSize - 2))) {
-      signedEnd = start;
+  std::string oldLine;
+  if (lineText.size() >= kEadLineSize - 2) {
+    const std::size_t at = lineText.size() - (kEadLineSize - 2);
+    const bool startsLine = at > 0 ? lineText[at - 1] == '\n' : tailStart == 0;
+    if (startsLine && isEadLine(lineText.substr(at))) {
+      signedEnd = tailStart + at;
+      oldLine = tail.substr(at);
       result.replacedOldLine = true;
     }
   }
@@ -376,8 +447,10 @@ SignedFile signFile(std::string_view path, PathText text, const PrivateKey& key,
   std::string added = last == '\n' ? "" : "\r\n";
   md5.add(added);
   result.signedBytes = signedEnd + added.size();
-  const auto digits = sign(md5.digest(), key);
-  if (!digits) {
+  const Digest digest = md5.digest();
+  const auto digits = sign(digest, key);
+  // A key whose parts do not belong together makes a signature nobody can check: nothing is written.
+  if (!digits || !verify(digest, *digits, publicPart(key))) {
     result.outcome = SignOutcome::BadKey;
     return result;
   }

@@ -55,18 +55,26 @@ bool isEadLine(std::string_view text);
 
 // The private key of the two key texts: a modulus of 1024 bits exactly (its
 // top bit set) and odd, an exponent from 1 to modulus - 1, each 256
-// hexadecimal digits. nullopt for anything else.
+// hexadecimal digits, and the two of one key. The texts carry no public
+// exponent: the key's own is found among the odd numbers from 3 to 65537
+// (65537 and 3 are what key generators use) as the one that undoes the
+// private exponent; a key for which none does is refused. nullopt for
+// anything else, with `problem` (when given) set to a Portuguese text.
 struct PrivateKey {
   KeyBlock modulus{};
   KeyBlock exponent{};
+  std::uint32_t publicExponent = 0;  // of the key's public part; 0 (unknown) signs nothing
 };
-std::optional<PrivateKey> privateKey(std::string_view modulusDigits, std::string_view exponentDigits);
+std::optional<PrivateKey> privateKey(std::string_view modulusDigits, std::string_view exponentDigits,
+                                     std::string* problem = nullptr);
 
 // The signature of a digest: 256 lower-case hexadecimal digits, or nullopt.
 std::optional<std::string> sign(const Digest& digest, const PrivateKey& key);
 
 // An RSA public key read from PEM: "PUBLIC KEY" (SubjectPublicKeyInfo, as
-// openssl writes it) or "RSA PUBLIC KEY" (PKCS#1).
+// openssl writes it) or "RSA PUBLIC KEY" (PKCS#1). The modulus has 1024 bits
+// and the exponent is odd and at least 3 (with 1 every digest would be its
+// own signature).
 struct PublicKey {
   std::vector<unsigned char> modulus;   // big-endian, no leading zero byte
   std::vector<unsigned char> exponent;  // big-endian
@@ -75,12 +83,17 @@ struct PublicKey {
 // The key, or nullopt with `problem` set to a Portuguese text saying what is wrong.
 std::optional<PublicKey> publicKeyFromPem(std::string_view pem, std::string& problem);
 
-// True when the 256 digits are the signature of the digest under the key.
+// True when the 256 digits are the signature of the digest under the key
+// (never under a key that publicKeyFromPem would refuse).
 bool verify(const Digest& digest, std::string_view signatureDigits, const PublicKey& key);
 
 // How a file is named: bytes of the system's ANSI code page (the signing
 // library's callers) or UTF-8 (the zeltra command). POSIX takes both as they are.
 enum class PathText { Ansi, Utf8 };
+
+// The reason given when a path names something else than a regular file (a
+// device, a pipe, a socket): such a file is neither digested nor signed.
+std::error_code notRegularFile();
 
 // The file's MD5 digest, or nullopt (with the reason) when it cannot be read.
 std::optional<Digest> md5OfFile(std::string_view path, PathText text, std::error_code& error);
@@ -89,12 +102,14 @@ std::optional<Digest> md5OfFile(std::string_view path, PathText text, std::error
 // that keeps other programs from writing it for the call (Windows: no write
 // or delete sharing; POSIX: an exclusive record lock, which other programs
 // respect when they lock too). Its signed part is the file without a last EAD
-// line, with its last line ended by CR LF (added to the file as well); the
-// new EAD line takes the old one's place, so a file never carries two.
+// line (ended by CR LF or not), with its last line ended by CR LF (added to
+// the file as well); the new EAD line takes the old one's place, so a file
+// never carries two. The signature is checked with the key's public part
+// before anything is written.
 enum class SignOutcome {
   Signed,       // the signature is made (and, when asked, written)
-  BadKey,       // the key texts are not a key (see privateKey)
-  CannotOpen,   // the file cannot be opened or locked (missing, a folder, no right, in use)
+  BadKey,       // not a key (see privateKey), or its signature does not check with its public part
+  CannotOpen,   // the file cannot be opened or locked (missing, a folder, not a regular file, no right, in use)
   ReadFailed,   // reading it failed part-way
   Changed,      // it changed size, or was replaced, while it was read: nothing written
   WriteFailed,  // the EAD line could not be written whole: the file is as it was

@@ -21,15 +21,15 @@ bool LockedFile::open(std::string_view path, PathText, Mode mode, std::error_cod
     error = std::make_error_code(std::errc::invalid_argument);
     return false;
   }
-  const int fd = ::open(name.c_str(), (forWriting ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  // Non-blocking, so that opening a pipe does not wait for its writer; a regular file ignores it.
+  const int fd = ::open(name.c_str(), (forWriting ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = lastError();
     return false;
   }
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    error = S_ISDIR(status.st_mode) ? std::make_error_code(std::errc::is_a_directory)
-                                    : std::make_error_code(std::errc::invalid_argument);
+    error = S_ISDIR(status.st_mode) ? std::make_error_code(std::errc::is_a_directory) : notRegularFile();
     ::close(fd);
     return false;
   }

@@ -47,7 +47,7 @@ bool LockedFile::open(std::string_view path, PathText text, Mode mode, std::erro
   }
   if (::GetFileType(file) != FILE_TYPE_DISK) {
     ::CloseHandle(file);
-    error = std::make_error_code(std::errc::invalid_argument);
+    error = notRegularFile();
     return false;
   }
   handle_ = reinterpret_cast<std::intptr_t>(file);
