@@ -57,9 +57,12 @@ TEST_F(ZeltraCli, GerarReadsUtf8AndWindows1252Alike) {
   EXPECT_NE(written.find("Padaria Pão de Açúcar Ltda"_cp), std::string::npos);
   EXPECT_EQ(written, readFile(dir_ / "cp1252" / "ZELTRA.txt"));
 
-  // Forced to the wrong encoding, the UTF-8 letters become two Windows-1252 characters each.
+  // Forced to the wrong encoding, the UTF-8 letters become two Windows-1252 characters each, which the check
+  // of the written file then finds.
   const Outcome forced = zeltra({"gerar", path("forced"), todosPath(), "--codificacao=windows-1252"});
-  EXPECT_EQ(forced.status, 0) << forced.out;
+  EXPECT_EQ(forced.status, 1) << forced.out;
+  EXPECT_TRUE(hasLineStarting(forced.out, "  linha 2, campo 03, posições 11-35 (Meio de pagamento")) << forced.out;
+  EXPECT_NE(forced.out.find("letra em UTF-8 num arquivo Windows-1252: \"Ã£\" é \"ã\""), std::string::npos);
   EXPECT_NE(readFile(dir_ / "forced" / "ZELTRA.txt").find("PÃ£o"_cp), std::string::npos);
 }
 
@@ -261,7 +264,7 @@ TEST_F(ZeltraCli, VerificarAcceptsAFinalSignatureLineOnly) {
     std::string file;
     int status;
   } cases[] = {
-      {good + signature, 0},
+      {good + signature, 1},  // the signature line without its CR LF
       {good + signature + "\r\n", 0},
       {good + signature.substr(0, 258) + "\r\n", 1},   // 255 digits
       {good + signature.substr(0, 258) + "G\r\n", 1},  // not hexadecimal

@@ -84,7 +84,9 @@ std::string gerarHelp() {
          "geração anterior são substituídos. Sem ARQUIVO, ou com \"-\", lê a entrada padrão.\n"
          "A entrada é lida inteira antes de DIR ser tocado: uma entrada ilegível (um diretório,\n"
          "a entrada padrão fechada, um erro de leitura) não apaga nada. Um DIR em que não se\n"
-         "pode gravar é recusado antes de qualquer registro.\n"
+         "pode gravar é recusado antes de qualquer registro. Uma linha com mais de 64 KB não é\n"
+         "guardada: ela é recusada por longa demais (o seu número, o seu comprimento e os seus\n"
+         "primeiros 80 caracteres). Os relatórios mostram no máximo 200 caracteres de um valor.\n"
          "\n"
          "Entrada: um registro por linha, o código do registro e os valores dos seus campos, na\n"
          "ordem do registro, separados por \"|\":\n"
@@ -144,6 +146,8 @@ std::string verificarHelp() {
          "  - cada linha termina em CR LF e só tem bytes do Windows-1252 (0x81, 0x8D, 0x8F, 0x90\n"
          "    e 0x9D não são), sem caracteres de controle (0x00 a 0x1F); um arquivo em UTF-8, ou\n"
          "    com a marca BOM, é apontado uma vez e as suas linhas conferidas convertidas;\n"
+         "  - letras gravadas em UTF-8 numa linha Windows-1252 que manteve o comprimento (um\n"
+         "    programa que escreveu \"CartÃ£o\" no lugar de \"Cartão\") são apontadas no seu campo;\n"
          "  - cada linha começa por um código de registro conhecido e tem o comprimento exato\n"
          "    desse registro;\n"
          "  - campos numéricos e datas só têm dígitos, e as datas (AAAAMMDD) existem;\n"
@@ -160,12 +164,13 @@ std::string verificarHelp() {
          trailerCountsText() +
          ";\n"
          "  - o arquivo tem o registro U1;\n"
-         "  - uma última linha de assinatura, \"EAD\" seguido de 256 dígitos hexadecimais, é aceita.\n"
-         "    Com --chave-publica (a chave pública RSA de 1024 bits em PEM, como a\n"
-         "    chave-publica.pem do scripts/demo-key), a assinatura é conferida: ela tem de ser a\n"
-         "    assinatura RSA PKCS#1 v1.5 do MD5 de todos os bytes antes da linha EAD, e a sua\n"
-         "    falta é um problema. Sem a chave, a linha EAD sai como informação: \"assinatura não\n"
-         "    conferida\".\n"
+         "  - uma última linha de assinatura, \"EAD\" seguido de 256 dígitos hexadecimais e CR LF,\n"
+         "    é aceita. Com --chave-publica (a chave pública RSA de 1024 bits em PEM, de expoente\n"
+         "    ímpar e pelo menos 3, como a chave-publica.pem do scripts/demo-key), a assinatura é\n"
+         "    conferida: ela tem de ser a assinatura RSA PKCS#1 v1.5 do MD5 de todos os bytes antes\n"
+         "    da linha EAD, e a sua falta é um problema. Sem a chave, a linha EAD sai como\n"
+         "    informação: \"assinatura não conferida\".\n"
+         "ARQUIVO e a chave têm de ser arquivos comuns (não um dispositivo nem um pipe).\n"
          "Cada problema sai, assim que é encontrado, com o número da linha (ou \"fim do arquivo\"),\n"
          "o campo (número, posições e descrição) e o que há de errado; o campo 01 é o código do\n"
          "registro. Uma linha mostra até " +
@@ -184,9 +189,13 @@ std::string assinarHelp() {
          "Assina o arquivo de registro como a biblioteca de assinatura (o mesmo código): a\n"
          "última linha passa a ser \"EAD\", os 256 dígitos hexadecimais da assinatura RSA PKCS#1\n"
          "v1.5 do MD5 de todos os bytes antes dela, e CR LF. Uma linha EAD que já esteja no fim\n"
-         "é substituída; uma última linha sem CR LF o recebe antes. A chave é o arquivo que o\n"
-         "scripts/demo-key faz: duas linhas, o módulo e o expoente privado, com 256 dígitos\n"
-         "hexadecimais cada.\n"
+         "é substituída, tenha ou não CR LF; uma outra última linha sem CR LF o recebe antes.\n"
+         "A chave é o arquivo que o scripts/demo-key faz: duas linhas, o módulo (1024 bits) e o\n"
+         "expoente privado, com 256 dígitos hexadecimais cada. A assinatura feita é conferida\n"
+         "com a parte pública da chave (o expoente público ímpar, de 3 a 65537, que desfaz o\n"
+         "privado) antes de o arquivo ser tocado: uma chave cujas partes não são da mesma\n"
+         "chave é recusada e o arquivo fica como estava. ARQUIVO e a chave têm de ser arquivos\n"
+         "comuns (não um dispositivo nem um pipe); a chave tem no máximo 64 KB.\n"
          "\n"
          "O arquivo é lido e gravado por um só acesso, que impede outros programas de\n"
          "gravá-lo enquanto isso; se ele mudar de tamanho ou for substituído nesse meio tempo,\n"
@@ -356,14 +365,15 @@ void printFiles(const GenerationOutcome& outcome, Io& io) {
   const auto written = [&](const std::string& path) {
     return std::filesystem::is_regular_file(fsPath(utf8PathOf(path)), error);
   };
-  io.out << "  registro: " << (written(outcome.registerFile) ? pathForDisplay(outcome.registerFile) : "não gravado")
-         << '\n';
-  io.out << "  erros:    "
-         << (written(outcome.errorFile) ? pathForDisplay(outcome.errorFile)
-                                        : "nenhum erro nem observação (erro.txt "
-                                          "não criado)")
-         << '\n';
-  io.out << "  log:      " << (written(outcome.logFile) ? pathForDisplay(outcome.logFile) : "não gravado") << '\n';
+  // A file a write to which failed does not hold what was written: it is not listed as written.
+  const auto shownFile = [&](const std::string& path, std::string_view absent) {
+    if (outcome.failedFiles.contains(path))
+      return "não gravado por inteiro (falha de escrita em " + pathForDisplay(path) + ")";
+    return written(path) ? pathForDisplay(path) : std::string(absent);
+  };
+  io.out << "  registro: " << shownFile(outcome.registerFile, "não gravado") << '\n';
+  io.out << "  erros:    " << shownFile(outcome.errorFile, "nenhum erro nem observação (erro.txt não criado)") << '\n';
+  io.out << "  log:      " << shownFile(outcome.logFile, "não gravado") << '\n';
 }
 
 // A usable output folder as the library takes it, or nullopt after saying why.
@@ -481,18 +491,19 @@ int gerar(std::span<const std::string> arguments, Io& io) {
   }
 
   // The whole input is read before the output folder is touched.
-  std::string input, reason;
+  InputText input;
+  std::string reason;
   if (line->positional.size() == 2 && line->positional[1] != "-") {
     std::ifstream file;
-    if (!openInput(file, line->positional[1], reason) || !readAll(file, input, reason))
+    if (!openInput(file, line->positional[1], reason) || !readInputText(file, input, reason))
       return unreadable(io, line->positional[1], reason);
-  } else if (!readAll(io.in, input, reason)) {
+  } else if (!readInputText(io.in, input, reason)) {
     return unreadable(io, "a entrada padrão", reason);
   }
   const auto directory = outputFolder(line->positional.front(), io);
   if (!directory) return kUnusable;
 
-  const GenerationOutcome outcome = generateRegister(*directory, input, options, io);
+  const GenerationOutcome outcome = generateRegister(*directory, input.text, options, io, input.longLines);
   if (!outcome.started) return startFailed(outcome, io);
   io.out << countText(outcome.accepted, "registro aceito", "registros aceitos") << ", "
          << countText(outcome.rejected, "recusado pela biblioteca", "recusados pela biblioteca") << ", "
@@ -530,7 +541,7 @@ int verificar(std::span<const std::string> arguments, Io& io) {
   const std::string& path = line->positional.front();
   std::ifstream file;
   std::string reason;
-  if (!openInput(file, path, reason)) return unreadable(io, path, reason);
+  if (!openRegularFile(file, path, reason)) return unreadable(io, path, reason);
 
   ProblemPrinter printer(io.out, limit);
   VerifySummary summary;
@@ -631,9 +642,7 @@ int campos(std::span<const std::string> arguments, Io& io) {
   return kClean;
 }
 
-}  // namespace
-
-int run(std::span<const std::string> arguments, Io& io) {
+int runCommand(std::span<const std::string> arguments, Io& io) {
   if (arguments.empty()) {
     io.err << mainHelp();
     return kUnusable;
@@ -661,6 +670,21 @@ int run(std::span<const std::string> arguments, Io& io) {
     return kUnusable;
   }
   return usageError(io, "", "comando desconhecido: " + command);
+}
+
+}  // namespace
+
+int run(std::span<const std::string> arguments, Io& io) {
+  const int status = runCommand(arguments, io);
+  // Output that did not reach its file (a full disk) is no success, whatever the command found.
+  io.out.flush();
+  if (!io.out) {
+    io.err << "zeltra: falha ao escrever na saída padrão (disco cheio?): o que ela recebeu está incompleto\n";
+    io.err.flush();
+    return kUnusable;
+  }
+  io.err.flush();
+  return io.err ? status : kUnusable;
 }
 
 }  // namespace zeltra::tool

@@ -22,6 +22,10 @@ std::vector<std::string> commandLineArguments(int argc, char** argv);
 // True when standard error is a terminal: progress is shown there.
 bool standardErrorIsTerminal();
 
+// Flushes and closes standard output; false when a write or the close failed
+// (the disk is full, the file system reports an error when the file closes).
+bool closeStandardOutput();
+
 // Standard input as bytes. A read that fails (a closed standard input
 // included) throws InputError with the reason.
 std::streambuf& standardInput();

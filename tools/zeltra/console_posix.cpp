@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 
 #include "console.h"
@@ -37,6 +38,11 @@ void prepareConsole() {}
 std::vector<std::string> commandLineArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 
 bool standardErrorIsTerminal() { return ::isatty(STDERR_FILENO) != 0; }
+
+bool closeStandardOutput() {
+  const bool flushed = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  return ::close(STDOUT_FILENO) == 0 && flushed;
+}
 
 std::streambuf& standardInput() {
   static StandardInput input;

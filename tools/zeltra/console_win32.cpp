@@ -65,6 +65,11 @@ std::vector<std::string> commandLineArguments(int, char**) {
 
 bool standardErrorIsTerminal() { return ::_isatty(::_fileno(stderr)) != 0; }
 
+bool closeStandardOutput() {
+  const bool flushed = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  return ::_close(::_fileno(stdout)) == 0 && flushed;
+}
+
 std::streambuf& standardInput() {
   static StandardInput input;
   return input;

@@ -4,11 +4,18 @@
 #include <chrono>
 #include <vector>
 
+#include "ead.h"
+#include "engine/cp1252.h"
+
 namespace zeltra::tool {
 
 std::filesystem::path fsPath(std::string_view utf8Path) {
   return std::filesystem::path(std::u8string(utf8Path.begin(), utf8Path.end()));
 }
+
+namespace {
+constexpr const char* kNotRegularFile = "não é um arquivo comum (é um dispositivo, um pipe ou um soquete)";
+}  // namespace
 
 std::string reasonText(const std::error_code& error) {
   struct Reason {
@@ -35,6 +42,7 @@ std::string reasonText(const std::error_code& error) {
   };
   for (const Reason& reason : kReasons)
     if (error == reason.condition) return std::string(reason.text);
+  if (error == assinador::notRegularFile()) return kNotRegularFile;
   return error.message();
 }
 
@@ -58,6 +66,16 @@ bool openInput(std::ifstream& file, std::string_view utf8Path, std::string& reas
   }
   file.exceptions(std::ios::badbit);
   return true;
+}
+
+bool openRegularFile(std::ifstream& file, std::string_view utf8Path, std::string& reason) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(fsPath(utf8Path), error);
+  if (!error && !std::filesystem::is_directory(status) && !std::filesystem::is_regular_file(status)) {
+    reason = kNotRegularFile;
+    return false;
+  }
+  return openInput(file, utf8Path, reason);
 }
 
 bool readAll(std::istream& in, std::string& bytes, std::string& reason) {
@@ -105,24 +123,30 @@ bool prepareOutputFolder(std::string_view utf8Path, std::string& reason) {
 
 std::string printable(std::string_view utf8) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
+  constexpr char32_t kMalformed = 0xFFFFFFFF;
   std::string text;
   text.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(utf8[i]);
-    unsigned control = 0x100;
-    if (byte < 0x20 || byte == 0x7F) {
-      control = byte;
-    } else if (byte == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
-               static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
-      control = static_cast<unsigned char>(utf8[++i]);  // U+0080..U+009F
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t start = i;
+    char32_t cp = zg::cp1252_detail::decodeUtf8(utf8.data(), utf8.size(), i);
+    std::string character;
+    if (cp == kMalformed) {
+      // A byte that is no part of UTF-8 is a Windows-1252 character (a name from an older system).
+      i = start + 1;
+      const auto byte = static_cast<unsigned char>(utf8[start]);
+      const bool unassigned = byte >= 0x80 && byte < 0xA0 && zg::cp1252_detail::kHighControls[byte - 0x80] == 0;
+      cp = unassigned ? byte : 0x100;  // shown as \xNN, or as the character it stands for
+      character = zg::toUtf8(utf8.substr(start, 1));
+    } else {
+      character = utf8.substr(start, i - start);
     }
-    if (control == 0x100) {
-      text += static_cast<char>(byte);
-      continue;
+    if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {  // C0, DEL, C1 and unassigned bytes
+      text += "\\x";
+      text += kDigits[cp >> 4];
+      text += kDigits[cp & 0xF];
+    } else {
+      text += character;
     }
-    text += "\\x";
-    text += kDigits[control >> 4];
-    text += kDigits[control & 0xF];
   }
   return text;
 }

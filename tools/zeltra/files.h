@@ -27,6 +27,11 @@ std::string reasonText(const std::error_code& error);
 // exceptions; false with the reason (missing, a folder, no right).
 bool openInput(std::ifstream& file, std::string_view utf8Path, std::string& reason);
 
+// The same for a file that must be a regular file (a register file to check,
+// a key): a device, a pipe or a socket is refused with that reason before it
+// is opened, so that nothing waits on it or reads it without end.
+bool openRegularFile(std::ifstream& file, std::string_view utf8Path, std::string& reason);
+
 // Every byte of the stream; false with the reason when a read fails.
 bool readAll(std::istream& in, std::string& bytes, std::string& reason);
 
@@ -35,8 +40,10 @@ bool readAll(std::istream& in, std::string& bytes, std::string& reason);
 // false with the reason.
 bool prepareOutputFolder(std::string_view utf8Path, std::string& reason);
 
-// A UTF-8 text for the terminal: control characters (C0, DEL and C1) written
-// as \xNN, so nothing read from a file can drive the terminal.
+// A text for the terminal in UTF-8: control characters (C0, DEL and C1)
+// written as \xNN, so nothing read from a file can drive the terminal, and
+// every byte that is no part of a UTF-8 sequence read as the Windows-1252
+// character it is (a path from an older system), \xNN when it is none.
 std::string printable(std::string_view utf8);
 
 }  // namespace zeltra::tool

@@ -256,7 +256,7 @@ std::string toRegionalDate(std::string_view value, const zg::platform::RegionalS
 }
 
 GenerationOutcome generateRegister(const std::string& directory, std::string_view input,
-                                   const GenerationOptions& options, Io& io) {
+                                   const GenerationOptions& options, Io& io, std::span<const LongLine> longLines) {
   GenerationOutcome outcome;
   bool marked = false;
   const std::string_view text = withoutByteOrderMark(input, options.encoding, marked);
@@ -300,8 +300,19 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
     headlessLine = number;
   };
 
+  std::size_t nextLongLine = 0;
   forEachLine(text, [&](std::size_t number, std::string_view raw) {
     progress.update(number);
+    if (nextLongLine < longLines.size() && longLines[nextLongLine].number == number) {
+      const LongLine& line = longLines[nextLongLine++];
+      headerNotWritten(std::string(zg::trimControls(line.start.substr(0, line.start.find('|')))), number);
+      ++outcome.badLines;
+      progress.clear();
+      say("linha " + std::to_string(number) + ": longa demais, com " + std::to_string(line.length) +
+          " bytes (o máximo é " + std::to_string(kMostLineBytes) + "); começa por \"" +
+          firstCharacters(line.start, 80) + "\" (linha não gravada)");
+      return;
+    }
     const Encoding encoding = lineEncoding(raw, options.encoding);
     if (options.encoding == Encoding::Automatic && hasHighBytes(raw)) {
       if (encoding == Encoding::Utf8) {
@@ -400,8 +411,11 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
   for (int row = 0; row < zg::RecordTypeTable::kRows; ++row)
     outcome.observed += static_cast<std::size_t>(session.recordTypes().row(row).observationCount);
   session.finish();  // the statistics are written now, so a failure to write them is counted
-  outcome.writeFailures = static_cast<std::size_t>(std::count_if(
-      notices.texts.begin(), notices.texts.end(), [](const std::string& t) { return t.starts_with(kWriteFailure); }));
+  for (const std::string& notice : notices.texts) {
+    if (!notice.starts_with(kWriteFailure)) continue;
+    ++outcome.writeFailures;
+    outcome.failedFiles.insert(notice.substr(kWriteFailure.size()));
+  }
   return outcome;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,7 @@ struct GenerationOutcome {
   std::size_t observed = 0;                      // records with observations (over-long values, sequence breaks)
   std::size_t writeFailures = 0;                 // the library's notices of failed writes, to any of its files
   std::string registerFile, errorFile, logFile;  // as the library names them
+  std::set<std::string> failedFiles;             // those of them a write to which failed
 };
 
 // Opens a session in the directory (as the library takes it), hands every
@@ -37,8 +40,10 @@ struct GenerationOutcome {
 // that was not written, and every record the library wrote with
 // observations, is reported on io.out with its line number and the library's
 // own messages.
+// A line of `longLines` (too long to be read, an empty line in `input`) is
+// reported as not written.
 GenerationOutcome generateRegister(const std::string& directory, std::string_view input,
-                                   const GenerationOptions& options, Io& io);
+                                   const GenerationOptions& options, Io& io, std::span<const LongLine> longLines = {});
 
 // A date typed as DD/MM/AAAA (a time may follow) in the short form that the
 // regional settings give, which is the form the library reads; any other text

@@ -2,6 +2,7 @@
 
 #include "engine/cp1252.h"
 #include "engine/fields.h"
+#include "files.h"
 #include "records/record_index.h"
 #include "reference.h"
 #include "verify.h"
@@ -16,6 +17,16 @@ constexpr char32_t kMalformed = 0xFFFFFFFF;
 bool isValidUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();)
     if (zg::cp1252_detail::decodeUtf8(text.data(), text.size(), i) == kMalformed) return false;
+  return true;
+}
+
+// True when the bytes are the start of one UTF-8 sequence, cut short.
+bool isValidUtf8Prefix(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes.front());
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || bytes.size() >= length) return false;
+  for (std::size_t i = 1; i < bytes.size(); ++i)
+    if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) return false;
   return true;
 }
 
@@ -67,6 +78,79 @@ InputLine toWindows1252(std::string_view text, Encoding encoding, std::string& o
 }
 
 }  // namespace
+
+bool readInputText(std::istream& in, InputText& input, std::string& reason) {
+  // Enough bytes of a long line for 80 characters of up to four bytes each.
+  constexpr std::size_t kStartBytes = 4 * 80;
+  in.exceptions(std::ios::badbit);
+  std::size_t number = 1;
+  std::size_t lineStart = 0;  // where the line being read begins in input.text
+  std::uint64_t lineLength = 0;
+  bool longLine = false;
+  LongLine current;
+  try {
+    std::vector<char> chunk(65536);
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+      std::string_view bytes(chunk.data(), static_cast<std::size_t>(in.gcount()));
+      while (!bytes.empty()) {
+        const std::size_t newline = bytes.find('\n');
+        const std::string_view piece = bytes.substr(0, newline);
+        lineLength += piece.size();
+        if (!longLine) {
+          input.text += piece;
+          // A CR before the LF is the line's end, not part of its length.
+          const bool ended = newline != std::string_view::npos;
+          const std::uint64_t counted = lineLength - (ended && input.text.ends_with('\r') ? 1 : 0);
+          if (counted > kMostLineBytes + (ended ? 0 : 1)) {
+            longLine = true;
+            current = {number, input.text.substr(lineStart, kStartBytes), 0};
+            input.text.resize(lineStart);
+          }
+        }
+        if (newline == std::string_view::npos) break;
+        if (longLine) {
+          current.length = lineLength - (piece.ends_with('\r') ? 1 : 0);
+          input.longLines.push_back(std::move(current));
+          longLine = false;
+        }
+        input.text += '\n';
+        lineStart = input.text.size();
+        lineLength = 0;
+        ++number;
+        bytes.remove_prefix(newline + 1);
+      }
+    }
+  } catch (const InputError& failure) {
+    reason = failure.what();
+    return false;
+  } catch (const std::ios_base::failure& failure) {
+    reason = reasonText(failure.code());
+    return false;
+  }
+  if (!longLine && lineLength > kMostLineBytes) {
+    longLine = true;
+    current = {number, input.text.substr(lineStart, kStartBytes), 0};
+    input.text.resize(lineStart);
+  }
+  if (longLine) {
+    current.length = lineLength;
+    input.longLines.push_back(std::move(current));
+    input.text += '\n';  // so that the line is visited, empty
+  }
+  return true;
+}
+
+std::string firstCharacters(std::string_view start, std::size_t count) {
+  std::size_t at = 0;
+  for (std::size_t taken = 0; taken < count && at < start.size(); ++taken) {
+    if (zg::cp1252_detail::decodeUtf8(start.data(), start.size(), at) == kMalformed) {
+      // Not UTF-8 (but a sequence cut short where the kept start ends is): Windows-1252.
+      if (isValidUtf8Prefix(start.substr(at))) break;
+      return zg::toUtf8(start.substr(0, count));
+    }
+  }
+  return std::string(start.substr(0, at));
+}
 
 std::string_view withoutByteOrderMark(std::string_view bytes, Encoding forced, bool& marked) {
   marked = bytes.starts_with(kByteOrderMark) && forced != Encoding::Windows1252;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +40,32 @@ struct InputLine {
 // encoding (UTF-8 or Windows-1252). Blank lines and lines whose first
 // non-blank character is "#" are skipped.
 InputLine parseInputLine(std::string_view line, Encoding encoding);
+
+// The most bytes of one input line (its CR LF not counted); a record line is
+// a few hundred bytes long.
+inline constexpr std::size_t kMostLineBytes = 64 * 1024;
+
+// A line longer than kMostLineBytes: only where it is, its start and its length are kept.
+struct LongLine {
+  std::size_t number = 0;
+  std::string start;  // its first bytes, enough for 80 characters
+  std::uint64_t length = 0;
+};
+
+// The input as read: every line of up to kMostLineBytes, each ended by LF
+// (the last one as it came); a longer line is an empty line here (ended by
+// LF) and one entry of `longLines`. Reading costs no more memory than what is kept.
+struct InputText {
+  std::string text;
+  std::vector<LongLine> longLines;  // in line order
+};
+
+// Reads the whole stream; false with the reason when a read fails.
+bool readInputText(std::istream& in, InputText& input, std::string& reason);
+
+// The first `count` characters of a line's start for the report, in UTF-8
+// (read as UTF-8 when they are, else as Windows-1252).
+std::string firstCharacters(std::string_view start, std::size_t count);
 
 // Calls visit(number, line) for every line of the text, numbered from 1; the
 // LF is not part of the line.

@@ -1,4 +1,5 @@
 // zeltra: the command-line companion of the ZeltraGen library.
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,7 +13,12 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments = commandLineArguments(argc, argv);
   std::istream input(&standardInput());
   Io io{input, std::cout, std::cerr, standardErrorIsTerminal()};
-  const int status = run(arguments, io);
-  std::cout.flush();
+  int status = run(arguments, io);
+  // The last of the output leaves when standard output is closed: a failure then is a failed write too.
+  if (!closeStandardOutput() && status != kUnusable) {
+    std::cerr << "zeltra: falha ao escrever na saída padrão: o que ela recebeu está incompleto\n";
+    status = kUnusable;
+  }
+  if (!std::cerr.flush() || std::fflush(stderr) != 0) status = kUnusable;
   return status;
 }

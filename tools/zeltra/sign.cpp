@@ -9,15 +9,23 @@ namespace zeltra::tool {
 
 namespace {
 
-// A key file is small: anything longer is not one.
+// A key file is small: anything longer is not one. Only a regular file is
+// read, and no more of it than one byte past this size.
 constexpr std::size_t kMostKeyBytes = 64 * 1024;
 
 bool readKeyFile(std::string_view utf8Path, std::string& bytes, std::string& reason) {
   std::ifstream file;
-  if (!openInput(file, utf8Path, reason)) return false;
-  if (!readAll(file, bytes, reason)) return false;
+  if (!openRegularFile(file, utf8Path, reason)) return false;
+  bytes.assign(kMostKeyBytes + 1, '\0');
+  try {
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  } catch (const std::ios_base::failure& failure) {
+    reason = reasonText(failure.code());
+    return false;
+  }
+  bytes.resize(static_cast<std::size_t>(file.gcount()));
   if (bytes.size() > kMostKeyBytes) {
-    reason = "grande demais para um arquivo de chave";
+    reason = "grande demais para um arquivo de chave (mais de " + std::to_string(kMostKeyBytes / 1024) + " KB)";
     return false;
   }
   return true;
@@ -43,12 +51,15 @@ std::optional<assinador::PrivateKey> readPrivateKey(std::string_view utf8Path, s
     if (!line.empty()) lines.push_back(std::move(line));
     start = end + 1;
   }
-  std::optional<assinador::PrivateKey> key;
-  if (lines.size() == 2) key = assinador::privateKey(lines[0], lines[1]);
-  if (!key)
+  if (lines.size() != 2) {
     reason =
         "não é uma chave privada de assinatura: duas linhas, o módulo (1024 bits) e o expoente privado, com 256 "
         "dígitos hexadecimais cada";
+    return std::nullopt;
+  }
+  std::string problem;
+  const auto key = assinador::privateKey(lines[0], lines[1], &problem);
+  if (!key) reason = "não é uma chave privada de assinatura: " + problem;
   return key;
 }
 
@@ -69,7 +80,7 @@ int signRegister(std::string_view utf8Path, const assinador::PrivateKey& key, Io
       io.err << "zeltra: não foi possível ler " << name << ": " << reasonText(result.error) << "; nada foi gravado\n";
       return kUnusable;
     case SignOutcome::BadKey:
-      io.err << "zeltra: a chave não assinou o arquivo; nada foi gravado\n";
+      io.err << "zeltra: a assinatura feita com a chave não confere com a parte pública dela; nada foi gravado\n";
       return kUnusable;
     case SignOutcome::Changed:
       io.err << "zeltra: " << name

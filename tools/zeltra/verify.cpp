@@ -9,6 +9,7 @@
 #include "engine/cp1252.h"
 #include "engine/fields.h"
 #include "engine/record_types.h"
+#include "files.h"
 #include "records/record_index.h"
 #include "reference.h"
 #include "state_registration.h"
@@ -171,6 +172,18 @@ std::size_t unknownCodeLength(std::string_view text) {
 }
 
 bool isSignatureLine(std::string_view text) { return text.starts_with(kSignaturePrefix); }
+
+// Where, from `from` on, two bytes are a letter in UTF-8 (npos when nowhere):
+// U+00C0..U+017F (the Latin-1 letters and Latin Extended-A) and the ordinals
+// ª and º. In Windows-1252 they read "Ã£", "Ã©", "Âº": never Portuguese text.
+std::size_t utf8LetterAt(std::string_view text, std::size_t from) {
+  for (std::size_t at = from; at + 1 < text.size(); ++at) {
+    const auto lead = static_cast<unsigned char>(text[at]), next = static_cast<unsigned char>(text[at + 1]);
+    const bool continuation = next >= 0x80 && next <= 0xBF;
+    if ((continuation && lead >= 0xC3 && lead <= 0xC5) || (lead == 0xC2 && (next == 0xAA || next == 0xBA))) return at;
+  }
+  return std::string_view::npos;
+}
 
 std::string hexByte(unsigned char byte) {
   constexpr char kDigits[] = "0123456789ABCDEF";
@@ -340,6 +353,7 @@ class Verifier {
     const zg::RecordLayout* layout = layoutOf(line.text);
     const std::vector<FieldSpan> spans = layout ? spansOf(*layout) : std::vector<FieldSpan>{};
     checkBytes(line, spans);
+    checkUtf8Letters(line, spans);
     if (layout == nullptr) {
       const std::string_view code = line.text.substr(0, std::min(line.text.size(), unknownCodeLength(line.text)));
       add({line.number, false, 1, std::max<std::size_t>(code.size(), 1), 1, std::string(kCodeDescription),
@@ -390,12 +404,14 @@ class Verifier {
           "foi assinado com outra chave");
   }
 
-  // Every line ends in CR LF; the signature, the file's last line, may end without one.
+  // Every line ends in CR LF, the signature too.
   void checkLineEnd(const RegisterLine& line, bool signature) {
     const std::size_t at = line.length + 1;
     if (line.lf && !line.cr) add(line.number, at, at, "fim de linha só com LF; as linhas terminam em CR LF");
-    if (!line.lf && !signature)
-      add(line.number, at, at, line.cr ? "a última linha termina em CR sem LF" : "a última linha não termina em CR LF");
+    if (!line.lf) {
+      const std::string which = signature ? "a linha de assinatura EAD" : "a última linha";
+      add(line.number, at, at, which + (line.cr ? " termina em CR sem LF" : " não termina em CR LF"));
+    }
   }
 
   void checkBytes(const RegisterLine& line, const std::vector<FieldSpan>& spans) {
@@ -417,6 +433,29 @@ class Verifier {
       add(line.number, kKeptBytes + 1, line.length,
           std::to_string(line.badLater) + " caracteres de controle ou bytes fora do Windows-1252 depois da posição " +
               std::to_string(kKeptBytes));
+  }
+
+  // Letters written in UTF-8 by a program that took them for Windows-1252
+  // ("CartÃ£o"): the line keeps its length, so only the bytes show it. One
+  // problem for each field (or position, outside the fields) that has them.
+  void checkUtf8Letters(const RegisterLine& line, const std::vector<FieldSpan>& spans) {
+    std::size_t reportedUpTo = 0;
+    for (std::size_t at = 0; (at = utf8LetterAt(line.text, at)) != std::string_view::npos; at += 2) {
+      if (at < reportedUpTo) continue;
+      const std::string_view pair = line.text.substr(at, 2);
+      const std::string message =
+          "letra em UTF-8 num arquivo Windows-1252: " + shown(pair) + " é \"" + std::string(pair) +
+          "\" gravado em UTF-8 (dois bytes, " + hexByte(static_cast<unsigned char>(pair[0])) + " " +
+          hexByte(static_cast<unsigned char>(pair[1])) + "); o arquivo de registro tem um byte por caractere";
+      const auto span = std::find_if(spans.begin(), spans.end(),
+                                     [&](const FieldSpan& s) { return at + 1 >= s.first && at + 1 <= s.last; });
+      if (span != spans.end()) {
+        add(line, *span, message);
+        reportedUpTo = span->last;
+      } else {
+        add(line.number, at + 1, at + 2, message);
+      }
+    }
   }
 
   // True when the line has exactly the layout's length.
@@ -549,14 +588,16 @@ class Verifier {
 
 std::string shown(std::string_view value) {
   std::string visible;
-  for (const char ch : value) {
+  for (const char ch : value.substr(0, kMostShownCharacters)) {
     const auto byte = static_cast<unsigned char>(ch);
     if (byte < 0x20 || byte == 0x7F)
       visible += "\\x" + hexByte(byte).substr(2);
     else
       visible += ch;
   }
-  return "\"" + zg::toUtf8(visible) + "\"";
+  std::string text = "\"" + zg::toUtf8(visible) + "\"";
+  if (value.size() > kMostShownCharacters) text += "… (" + std::to_string(value.size()) + " caracteres)";
+  return text;
 }
 
 VerifySummary verifyRegister(std::istream& in, const VerifyOptions& options,
@@ -628,6 +669,8 @@ std::size_t explainRegister(std::istream& in, std::size_t onlyLine, std::ostream
       const std::size_t width = span.last - span.first + 1;
       const std::string_view value = line.text.substr(span.first - 1, width);
       out << shown(value) << (value.size() < width ? " (incompleto)" : "");
+      if (utf8LetterAt(value, 0) != std::string_view::npos)
+        out << " (letras gravadas em UTF-8: " << printable(zg::trimControls(value)) << ")";
       if (!state.empty() && span.layout != nullptr && value.size() == width)
         if (const std::string note = stateRegistrationNote(*span.layout, value, state); !note.empty())
           out << " (" << note << ")";

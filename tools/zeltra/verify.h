@@ -61,8 +61,12 @@ std::string trailerCountsText();
 // whether it is valid for that state.
 std::size_t explainRegister(std::istream& in, std::size_t onlyLine, std::ostream& out, std::string_view state = {});
 
+// The most characters of one value that a report shows.
+inline constexpr std::size_t kMostShownCharacters = 200;
+
 // A Windows-1252 value for the UTF-8 output, between double quotes, control
-// characters written as \xNN.
+// characters written as \xNN; a longer value is cut at kMostShownCharacters
+// and its length told.
 std::string shown(std::string_view value);
 
 }  // namespace zeltra::tool
