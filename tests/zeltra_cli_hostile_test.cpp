@@ -218,14 +218,20 @@ TEST_F(ZeltraHostile, ALineTooLongIsRefusedWithoutKeepingIt) {
   EXPECT_EQ(value.out.find(std::string(201, 'y')), std::string::npos);
 }
 
+#ifndef _WIN32
 TEST_F(ZeltraHostile, TheSummaryListsOnlyFilesThatHoldWhatWasWritten) {
-  // The error file cannot be written: the rejected record's account is not in it.
-  std::filesystem::create_directories(dir_ / "saida" / "erro.txt");
-  const Outcome outcome = zeltra({"gerar", path("saida")}, kA2 + "A2|31/02/2016|Dinheiro|1|100\n" + kU1);
+  // The error file cannot be written: the rejected record's account (larger
+  // than the file-size limit, unlike the lines and the statistics) is not in it.
+  std::filesystem::create_directories(dir_ / "saida");
+  const Outcome outcome = [&] {
+    const FileSizeLimit limit(600);
+    return zeltra({"gerar", path("saida")}, kA2 + "A2|31/02/2016|Dinheiro|1|100\n" + kU1);
+  }();
   EXPECT_EQ(outcome.status, 1);
   EXPECT_TRUE(hasLineStarting(outcome.out, "  erros:    não gravado por inteiro (falha de escrita em ")) << outcome.out;
   EXPECT_TRUE(hasLineStarting(outcome.out, "  registro: " + path("saida"))) << outcome.out;
 }
+#endif
 
 // --- texts
 
@@ -244,6 +250,14 @@ TEST_F(ZeltraHostile, PathsInWindows1252AreShownInUtf8) {
   const Outcome missing = zeltra({"verificar", folder + "/n\xE3o-existe.txt"});
   EXPECT_TRUE(isUtf8(missing.err)) << missing.err;
   EXPECT_NE(missing.err.find("não-existe.txt"), std::string::npos) << missing.err;
+  // A folder named in UTF-8 stays as it is in the library's notices and the report.
+  std::filesystem::create_directories(zeltra::tool::fsPath(path("saída")) / "ZELTRA.txt");
+  const Outcome failed = zeltra({"gerar", path("saída")}, kA2 + kU1);
+  EXPECT_NE(failed.err.find("ZeltraGen: Erro. Há uma pasta no lugar do arquivo " + path("saída") + "/ZELTRA.txt"),
+            std::string::npos)
+      << failed.err;
+  EXPECT_TRUE(hasLineStarting(failed.out, "linha 1: registro A2 não gravado: falha ao escrever em " + path("saída")))
+      << failed.out;
 }
 #endif
 

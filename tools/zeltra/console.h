@@ -34,8 +34,9 @@ std::streambuf& standardInput();
 // Windows), or nullopt when the library cannot be given it unchanged.
 std::optional<std::string> libraryPathOf(std::string_view utf8Path);
 
-// A path the library made (ZELTRA.txt and the others) in UTF-8, and ready for
-// the output (control characters escaped).
+// A path the library made (ZELTRA.txt and the others), or a notice naming
+// one, in UTF-8 (POSIX: its bytes, which printable() shows as UTF-8), and
+// ready for the output (control characters escaped).
 std::string utf8PathOf(std::string_view libraryPath);
 std::string pathForDisplay(std::string_view libraryPath);
 

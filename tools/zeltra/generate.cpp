@@ -31,7 +31,8 @@ struct Notices {
 void collectNotice(const char* text, void* context) {
   auto& notices = *static_cast<Notices*>(context);
   notices.texts.emplace_back(text);
-  *notices.err << "ZeltraGen: " << printable(zg::toUtf8(text)) << '\n';
+  // A notice is the library's text: Windows-1252, with paths as the library names files.
+  *notices.err << "ZeltraGen: " << pathForDisplay(text) << '\n';
 }
 
 std::uintmax_t sizeOf(const std::string& path) {
@@ -276,7 +277,7 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
   } sessionEnd{session};
   if (session.start(directory, directory) != 0 || !session.openQuietly()) {
     for (const std::string& notice : notices.texts)
-      outcome.startProblem += (outcome.startProblem.empty() ? "" : "; ") + zg::toUtf8(notice);
+      outcome.startProblem += (outcome.startProblem.empty() ? "" : "; ") + utf8PathOf(notice);
     return outcome;
   }
   outcome.started = true;
@@ -382,7 +383,7 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
       ++outcome.unwritten;
       progress.clear();
       say("linha " + std::to_string(number) + ": registro " + code + " não gravado: falha ao escrever em " +
-          zg::toUtf8(outcome.registerFile));
+          utf8PathOf(outcome.registerFile));
       headerNotWritten(code, number);
       return;
     }
