@@ -13,6 +13,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,7 +58,7 @@ class FailingFiles : public LibraryTest {
   }
 };
 
-TEST_F(FailingFiles, OutputFolderRemovedDuringASessionGivesOneNoticePerWriteAndWritesResumeWhenItReturns) {
+TEST_F(FailingFiles, OutputFolderRemovedDuringASessionGivesOneNoticePerWriteAndANewFolderThereIsNotTheSessions) {
   ASSERT_EQ(start(), 0);
   for (int n = 0; n < 3; ++n) ASSERT_EQ(numberedA2(n), 0);
   // Held open, the register file can still be read once its folder is gone.
@@ -74,14 +75,16 @@ TEST_F(FailingFiles, OutputFolderRemovedDuringASessionGivesOneNoticePerWriteAndW
   ::close(held);
   expectNumberedLines(before, 0, 3);
 
-  // Every call opens its file anew: with the folder back, writing goes on.
+  // A folder made again at the path is another folder: the session, which
+  // holds the one it opened, writes nothing into it.
   notices_.clear();
   fs::create_directories(dir_);
-  EXPECT_EQ(numberedA2(4), 0);
+  EXPECT_EQ(numberedA2(4), -1);
   Finaliza_ZELTRA();
-  EXPECT_TRUE(notices_.empty());
-  expectNumberedLines(registerFile(), 4, 1);
-  EXPECT_NE(logFile().find("Registro A2\t4\t0\t2\t33,33%\t6\r\n"), std::string::npos) << logFile();
+  EXPECT_EQ(notices_, (std::vector<std::string>{kWriteError + libraryPath(dirText_, "ZELTRA.txt"),
+                                                kWriteError + libraryPath(dirText_, "log.txt")}));
+  EXPECT_TRUE(fs::is_empty(dir_));
+  notices_.clear();
 
   // With the folder gone at the close, the statistics give their notice too.
   ASSERT_EQ(start(), 0);
@@ -164,7 +167,7 @@ TEST_F(FailingFiles, FullDiskNeverLeavesAPartOfALine) {
   int status = 0;
   const std::string report = inChild(
       [&] {
-        ::signal(SIGXFSZ, SIG_IGN);
+        ::signal(SIGXFSZ, SIG_DFL);  // the library's writes must not raise it
         const rlimit small{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &small);
         std::string results;
@@ -174,6 +177,7 @@ TEST_F(FailingFiles, FullDiskNeverLeavesAPartOfALine) {
         return results;
       },
       status);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
   const std::string registerNotice = kWriteError + libraryPath(dirText_, "ZELTRA.txt");
@@ -270,6 +274,122 @@ TEST_F(FailingFiles, OldFileThatCannotBeDeletedMakesTheStartFail) {
             "-1 -1\nErro ao tentar apagar o arquivo " + libraryPath(dirText_, "ZELTRA.txt") + "\n" + noSession + "\n");
   EXPECT_EQ(registerFile(), "old\r\n");
   EXPECT_EQ(errorFile(), "<missing>");
+}
+
+// A link at one of the session's file names is never followed: planted
+// before the start it is removed itself, planted between calls it fails that
+// write. Nothing reaches the link's target.
+TEST_F(FailingFiles, LinksAtTheFileNamesAreNeverFollowed) {
+  const fs::path outside = dir_ / "fora";
+  fs::create_directories(outside);
+  fs::create_symlink(outside / "plantado.txt", dir_ / "ZELTRA.txt");  // dangling
+  ASSERT_EQ(start(), 0);
+  EXPECT_FALSE(fs::is_symlink(dir_ / "ZELTRA.txt"));
+  ASSERT_EQ(numberedA2(0), 0);
+  EXPECT_FALSE(fs::exists(outside / "plantado.txt"));
+
+  const struct {
+    const char* name;
+    fs::path target;
+  } links[] = {{"a file outside", outside / "alvo.txt"}, {"/dev/null", "/dev/null"}};
+  writeFile(outside / "alvo.txt", "alvo\r\n");
+  for (const auto& link : links) {
+    SCOPED_TRACE(link.name);
+    notices_.clear();
+    fs::rename(dir_ / "ZELTRA.txt", dir_ / "guardado.txt");
+    fs::create_symlink(link.target, dir_ / "ZELTRA.txt");
+    EXPECT_EQ(numberedA2(1), -1);
+    EXPECT_EQ(notices_, std::vector<std::string>{kWriteError + libraryPath(dirText_, "ZELTRA.txt")});
+    fs::remove(dir_ / "ZELTRA.txt");
+    fs::rename(dir_ / "guardado.txt", dir_ / "ZELTRA.txt");
+  }
+  EXPECT_EQ(readFile(outside / "alvo.txt"), "alvo\r\n");
+  ASSERT_EQ(numberedA2(2), 0);
+  Finaliza_ZELTRA();
+  EXPECT_EQ(registerFile(), crlf({numberedLine(0), numberedLine(2)}));
+}
+
+// A FIFO at a file name or as a code table: no open waits for the other end.
+// Run in a child with an alarm, so a call that blocks fails the test.
+TEST_F(FailingFiles, FifosFailTheCallWithoutBlocking) {
+  const fs::path table = dir_ / "NCM.txt";
+  writeFile(table, "NCM\r\n22030000\r\n");
+  int status = 0;
+  const std::string report = inChild(
+      [&] {
+        ::alarm(20);
+        std::string results;
+        const fs::path fifo = dir_ / "tabela.fifo";
+        if (::mkfifo(fifo.c_str(), 0600) != 0) return std::string("mkfifo failed");
+        results += std::to_string(DefineTabela_ZELTRA(Texto("NCM"), Texto(nativePath(fifo)))) + " ";
+        if (start() != 0) return std::string("start failed");
+        results += std::to_string(DefineTabela_ZELTRA(Texto("NCM"), Texto(nativePath(table)))) + " ";
+        results += std::to_string(vCOD_NCM(Texto("220300001"))) + " ";
+        fs::remove(table);
+        if (::mkfifo(table.c_str(), 0600) != 0) return std::string("mkfifo failed");
+        results += std::to_string(vCOD_NCM(Texto("220300001"))) + " ";
+        if (::mkfifo((dir_ / "ZELTRA.txt").c_str(), 0600) != 0) return std::string("mkfifo failed");
+        results += std::to_string(numberedA2(0));
+        return results;
+      },
+      status);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status) << " (SIGALRM: a call blocked)";
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(report, "-1 0 1 0 -1\nErro ao tentar ler a tabela NCM no arquivo " + nativePath(table) + "\n" +
+                        kWriteError + libraryPath(dirText_, "ZELTRA.txt") + "\n");
+}
+
+// A start where the session's files cannot be created fails, saying why; a
+// folder that exists is never called missing, however long its path.
+TEST_F(FailingFiles, StartInAFolderThatCannotTakeTheFilesFailsSayingWhy) {
+  fs::create_directory(dir_ / "log.txt");
+  notices_.clear();
+  EXPECT_EQ(start(), -1);
+  EXPECT_EQ(notices_,
+            std::vector<std::string>{"Erro. Há uma pasta no lugar do arquivo "_cp + libraryPath(dirText_, "log.txt")});
+  EXPECT_EQ(numberedA2(0), -1);
+  fs::remove(dir_ / "log.txt");
+  notices_.clear();
+
+  fs::permissions(dir_,
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+  int status = 0;
+  const std::string report = inChild(
+      [&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return std::string("setuid failed");
+        return std::to_string(start());
+      },
+      status);
+  fs::permissions(dir_, fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(report, "-1\nErro. Diretório de saída informado não permite gravar arquivos. "_cp + dirText_ + "/\n");
+}
+
+TEST_F(FailingFiles, FolderWithAPathLongerThanTheSystemTakesInOneCallIsUsed) {
+  // Folders of 200 characters, nested until the path passes PATH_MAX.
+  std::string path = dirText_;
+  int at = ::open(dirText_.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(at, 0);
+  const std::string name(200, 'p');
+  while (path.size() <= PATH_MAX) {
+    ASSERT_EQ(::mkdirat(at, name.c_str(), 0700), 0);
+    const int next = ::openat(at, name.c_str(), O_RDONLY | O_DIRECTORY);
+    ::close(at);
+    ASSERT_GE(next, 0);
+    at = next;
+    path += "/" + name;
+  }
+  const int32_t started = Inicia_ZELTRA(Texto(path), Texto(path));
+  const int32_t written = numberedA2(0);
+  Finaliza_ZELTRA();
+  struct stat st {};
+  const bool found = ::fstatat(at, "ZELTRA.txt", &st, 0) == 0;
+  ::close(at);
+  std::system(("rm -rf " + dirText_ + "/" + name).c_str());
+  EXPECT_EQ(started, 0);
+  EXPECT_EQ(written, 0);
+  EXPECT_TRUE(notices_.empty()) << notices_.front();
+  EXPECT_TRUE(found && st.st_size == static_cast<off_t>(kLineBytes));
 }
 
 // With no notice function, a notice goes to standard error. A pipe whose

@@ -20,7 +20,7 @@ TEST(Cp1252Literal, ConvertsAccentsAndTheHighPunctuation) {
 }
 
 TEST(FieldHelpers, FiltersAndPads) {
-  EXPECT_EQ(zg::filterAlphaChars("a\x01|b!c\x1F\x7F\xFF "), "abc\x7F\xFF ");
+  EXPECT_EQ(zg::filterAlphaChars("a\x01|b!c\x1F\x7F\xFF "), "abc\xFF ");
   EXPECT_EQ(zg::filterDigits("R$ -1.234,56"), "123456");
   EXPECT_EQ(zg::padRightBlanks("ab", 4), "ab  ");
   EXPECT_EQ(zg::padRightBlanks("abcde", 4), "abcde");

@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormattingCase{"BarAndBangDropped", "a|b!c", "5", "abc" + std::string(22, ' ') + "1" + "000000000005"},
         FormattingCase{"ControlCharactersJoined", "Che\tque\r\nX", "5",
                        "ChequeX" + std::string(18, ' ') + "1000000000005"},
-        FormattingCase{"HighCharactersKept", "Cart\xE3o \x80\x7F", "5",
-                       "Cart\xE3o \x80\x7F" + std::string(16, ' ') + "1000000000005"},
+        FormattingCase{"HighCharactersKeptDelDropped", "Cart\xE3o \x80\x7F", "5",
+                       "Cart\xE3o \x80" + std::string(17, ' ') + "1000000000005"},
         FormattingCase{"SignAndSeparatorsDropped", "x", "-1.234,56", "x" + std::string(24, ' ') + "1" + "000000123456"},
         FormattingCase{"LetterAGraveDropped", "x",
                        "1\xC0"

@@ -36,24 +36,35 @@ class FakeFiles : public zg::FileSystem {
   }
 
   bool directoryExists(std::string_view directory) override { return folders.contains(std::string(directory)); }
-  bool fileExists(const std::string& path) override { return files.contains(path); }
-  bool removeFile(const std::string& path) override {
-    if (stuck.contains(path)) return false;
-    files.erase(path);
+  FolderStatus openFolder(std::string_view directory) override {
+    if (!folders.contains(std::string(directory))) return FolderStatus::Missing;
+    held = directory;
+    return FolderStatus::Held;
+  }
+  void closeFolder() override { held.clear(); }
+  bool canCreateFiles() override { return true; }
+  EntryKind entryKind(std::string_view name) override {
+    return files.contains(inHeld(name)) ? EntryKind::File : EntryKind::Missing;
+  }
+  bool removeEntry(std::string_view name) override {
+    if (stuck.contains(inHeld(name))) return false;
+    files.erase(inHeld(name));
     return true;
   }
   // As the interface promises: all of the bytes, or none of them.
-  bool append(const std::string& path, std::string_view bytes) override {
+  bool append(std::string_view name, std::string_view bytes) override {
     if (fault) fault();
-    const bool inAFolder = std::any_of(folders.begin(), folders.end(), [&](const std::string& folder) {
-      return path.starts_with(libraryPath(folder, ""));
-    });
-    if (!inAFolder || unopenable.contains(path)) return false;
+    const std::string path = inHeld(name);
+    if (held.empty() || !folders.contains(held) || unopenable.contains(path)) return false;
     if (room && bytes.size() > *room) return false;  // cut short by a full disk, and taken back
     if (room) *room -= bytes.size();
     files[path] += bytes;
     return true;
   }
+
+ private:
+  std::string inHeld(std::string_view name) const { return libraryPath(held, name); }
+  std::string held;  // the session's folder
 };
 
 // UltimoRegistro_ZELTRA as one text.
@@ -73,7 +84,7 @@ class SessionFiles : public LibraryTest {
   void TearDown() override {
     files_.fault = nullptr;
     LibraryTest::TearDown();
-    zg::processSession().setFileSystem(zg::platformFileSystem());
+    zg::processSession().usePlatformFiles();
   }
   std::string path(std::string_view name) const { return libraryPath(dirText_, name); }
   // A file of the fake, or "<missing>".

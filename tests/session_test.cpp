@@ -195,7 +195,7 @@ TEST_F(Session, LastRecordAccountIsWhatItsCallWroteToTheErrorFileAndItsNotices) 
   EXPECT_EQ(lastAccount(), failed);
   const std::size_t before = errorBytes();
   EXPECT_EQ(records[2].call(), -1);
-  EXPECT_EQ(lastAccount(), failed + errorsSince(before)) << "the notice, then its observations";
+  EXPECT_EQ(lastAccount(), errorsSince(before) + failed) << "its account, then the notice";
 
   // A smaller buffer gets the beginning, NUL-terminated, and the full length.
   const std::string full = lastAccount();

@@ -1,7 +1,9 @@
 // The code-file validators (vCod_Municipio, vCOD_CFOP, vCOD_NCM, vCOD_PAIS)
-// through their exports: the session gate, the key without its last
-// character, the heading, line ends, large files, DefineTabela_ZELTRA and the
+// through their exports: the session gate, the value as it is or without its
+// last character, the heading, line ends, large files, DefineTabela_ZELTRA and the
 // default files beside the library.
+
+#include <chrono>
 
 #include "testkit/testkit.h"
 
@@ -51,7 +53,7 @@ struct Case {
 
 #define V(function) #function, function
 
-TEST_F(CodeFiles, LookUpTheValueWithoutItsLastCharacter) {
+TEST_F(CodeFiles, LookUpTheValueAsItIsOrWithoutItsLastCharacter) {
   ASSERT_EQ(start(), 0);
   useExampleTables();
   // clang-format off
@@ -60,7 +62,8 @@ TEST_F(CodeFiles, LookUpTheValueWithoutItsLastCharacter) {
       {V(vCOD_CFOP), "5405x", true},  // whatever the last character is
       {V(vCOD_CFOP), "6933 ", true},
       {V(vCOD_CFOP), "12345", true},
-      {V(vCOD_CFOP), "1234", false},  // the bare code loses its own last digit
+      {V(vCOD_CFOP), "1234", true},   // the bare code matches as it is
+      {V(vCOD_CFOP), "123", false},
       {V(vCOD_CFOP), "123|", false},  // the line's first 4 characters must equal the key
       {V(vCOD_CFOP), "1235|", false},
       {V(vCOD_CFOP), "9999|", false},  // a code in the heading does not count
@@ -68,6 +71,8 @@ TEST_F(CodeFiles, LookUpTheValueWithoutItsLastCharacter) {
       {V(vCOD_CFOP), "", false},
       {V(vCOD_NCM), "12345678|", true},
       {V(vCOD_NCM), "87654321|", true},
+      {V(vCOD_NCM), "87654321", true},
+      {V(vCOD_NCM), "8765432", false},
       {V(vCOD_NCM), "1234567|", false},
       {V(vCOD_NCM), "123456789|", false},
       {V(vCOD_NCM), "NCM     |", false},
@@ -78,6 +83,7 @@ TEST_F(CodeFiles, LookUpTheValueWithoutItsLastCharacter) {
       // Country codes are trimmed of the blanks within their 4 characters.
       {V(vCOD_PAIS), "105|", true},
       {V(vCOD_PAIS), "42|", true},
+      {V(vCOD_PAIS), "42", true},
       {V(vCOD_PAIS), "7777|", true},
       {V(vCOD_PAIS), " 42|", false},
       {V(vCOD_PAIS), "105 |", false},
@@ -197,7 +203,9 @@ TEST_F(CodeFiles, LargeFileIsReadWhole) {
   EXPECT_EQ(vCod_Municipio(Texto("S12|")), 0);
 }
 
-TEST_F(CodeFiles, FileIsReadAnewOnEveryCall) {
+// The table is held in memory and read again when its file changes: its
+// size, or its time of change with the size kept.
+TEST_F(CodeFiles, ChangedFileIsReadAgain) {
   ASSERT_EQ(start(), 0);
   const fs::path path = dir_ / "paises.txt";
   writeFile(path, "PAIS\n 31 Um\n");
@@ -206,6 +214,29 @@ TEST_F(CodeFiles, FileIsReadAnewOnEveryCall) {
   writeFile(path, "PAIS\n 32 Outro\n");
   EXPECT_EQ(vCOD_PAIS(Texto("31|")), 0);
   EXPECT_EQ(vCOD_PAIS(Texto("32|")), 1);
+  const auto changed = fs::last_write_time(path);
+  writeFile(path, "PAIS\n 33 Outro\n");  // the same size
+  fs::last_write_time(path, changed + std::chrono::seconds(2));
+  EXPECT_EQ(vCOD_PAIS(Texto("32|")), 0);
+  EXPECT_EQ(vCOD_PAIS(Texto("33|")), 1);
+  EXPECT_TRUE(notices_.empty());
+}
+
+// A table file over 64 MB is refused where it is set, and answers 0 with a
+// notice when it grows past that later.
+TEST_F(CodeFiles, TableOverSixtyFourMegabytesIsRefused) {
+  ASSERT_EQ(start(), 0);
+  const fs::path path = dir_ / "ncm.txt";
+  writeFile(path, "NCM\r\n12345678\r\n");
+  fs::resize_file(path, 64 * 1024 * 1024 + 1);
+  EXPECT_EQ(DefineTabela_ZELTRA(Texto("NCM"), Texto(nativePath(path))), -1);
+  fs::resize_file(path, 64 * 1024 * 1024);
+  ASSERT_EQ(DefineTabela_ZELTRA(Texto("NCM"), Texto(nativePath(path))), 0);
+  EXPECT_EQ(vCOD_NCM(Texto("12345678")), 1);
+  fs::resize_file(path, 64 * 1024 * 1024 + 1);
+  EXPECT_EQ(vCOD_NCM(Texto("12345678")), 0);
+  EXPECT_EQ(notices_,
+            std::vector<std::string>{"Erro. A tabela NCM no arquivo " + nativePath(path) + " passa de 64 MB"});
 }
 
 TEST_F(CodeFiles, DefineTabelaTakesTheFourKindsOnly) {

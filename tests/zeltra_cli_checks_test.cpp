@@ -337,11 +337,13 @@ TEST_F(ZeltraCli, AFolderThatCannotBeWrittenIsRefusedBeforeAnyRecord) {
   }
 }
 
+#ifndef _WIN32
 TEST_F(ZeltraCli, LinesThatCouldNotBeWrittenAreNeverReportedAccepted) {
-  // The register file's name is taken by a folder: every line's write fails, as with a file held by another program.
-  std::filesystem::create_directories(dir_ / "saida" / "ZELTRA.txt");
+  // No file takes more than a byte (the tool's own probe of the folder): every line's write fails, as on a full disk.
+  std::filesystem::create_directories(dir_ / "saida");
   for (const std::string command : {"gerar", "exemplo"}) {
     SCOPED_TRACE(command);
+    const FileSizeLimit full(1);
     const Outcome outcome = command == "gerar" ? zeltra({"gerar", path("saida")}, inputA2("100") + inputA2("200") + kU1)
                                                : zeltra({"exemplo", path("saida")});
     EXPECT_EQ(outcome.status, 1);
@@ -355,15 +357,21 @@ TEST_F(ZeltraCli, LinesThatCouldNotBeWrittenAreNeverReportedAccepted) {
     EXPECT_TRUE(hasLineStarting(outcome.out, "ATENÇÃO: ")) << outcome.out;
     EXPECT_TRUE(hasLineStarting(outcome.out, "  registro: não gravado")) << outcome.out;
   }
-  // The error file cannot be written: the lines are in the register file, but the run is no success either.
-  std::filesystem::create_directories(dir_ / "saida2" / "erro.txt");
-  const Outcome errorFile = zeltra({"gerar", path("saida2")}, inputA2("100") + inputA2("100", "31/02/2016") + kU1);
+  // The error file cannot be written (a rejected record's account is larger
+  // than the limit, the lines and the statistics are not): the lines are in
+  // the register file, but the run is no success either.
+  std::filesystem::create_directories(dir_ / "saida2");
+  const Outcome errorFile = [&] {
+    const FileSizeLimit limit(600);
+    return zeltra({"gerar", path("saida2")}, inputA2("100") + inputA2("100", "31/02/2016") + kU1);
+  }();
   EXPECT_EQ(errorFile.status, 1);
   EXPECT_TRUE(hasLineStarting(errorFile.out, "2 registros aceitos, 1 recusado pela biblioteca, 0 linhas não gravadas."))
       << errorFile.out;
   EXPECT_TRUE(hasLineStarting(errorFile.out, "ATENÇÃO: 1 falha de escrita durante a geração")) << errorFile.out;
   EXPECT_EQ(linesOf(readFile(dir_ / "saida2" / "ZELTRA.txt")).size(), 2u);
 }
+#endif
 
 TEST_F(ZeltraCli, APathTheLibraryCannotTakeUnchangedIsRefused) {
   // Windows names the library's files in Windows-1252: "Ł" would reach it as another letter.

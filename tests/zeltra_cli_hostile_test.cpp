@@ -251,9 +251,12 @@ TEST_F(ZeltraHostile, PathsInWindows1252AreShownInUtf8) {
   EXPECT_TRUE(isUtf8(missing.err)) << missing.err;
   EXPECT_NE(missing.err.find("não-existe.txt"), std::string::npos) << missing.err;
   // A folder named in UTF-8 stays as it is in the library's notices and the report.
-  std::filesystem::create_directories(zeltra::tool::fsPath(path("saída")) / "ZELTRA.txt");
-  const Outcome failed = zeltra({"gerar", path("saída")}, kA2 + kU1);
-  EXPECT_NE(failed.err.find("ZeltraGen: Erro. Há uma pasta no lugar do arquivo " + path("saída") + "/ZELTRA.txt"),
+  std::filesystem::create_directories(zeltra::tool::fsPath(path("saída")));
+  const Outcome failed = [&] {
+    const FileSizeLimit full(1);  // every line's write fails
+    return zeltra({"gerar", path("saída")}, kA2 + kU1);
+  }();
+  EXPECT_NE(failed.err.find("ZeltraGen: Erro ao tentar escrever no arquivo " + path("saída") + "/ZELTRA.txt"),
             std::string::npos)
       << failed.err;
   EXPECT_TRUE(hasLineStarting(failed.out, "linha 1: registro A2 não gravado: falha ao escrever em " + path("saída")))

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
 #include "cli.h"
 #include "records/record_index.h"
 #include "testkit/testkit.h"
@@ -30,6 +34,27 @@ inline std::vector<std::string> splitLines(const std::string& text, std::string_
   }
   return lines;
 }
+
+#ifndef _WIN32
+// While it lives, a write that would make a file pass `bytes` fails as on a
+// full disk: the library opens its files at the start and fails each write
+// after, which a folder standing at a file's name no longer does (the start
+// refuses it).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    const rlimit limit{bytes, previous_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &previous_); }
+
+ private:
+  rlimit previous_{};
+};
+#endif
 
 inline std::string todosPath() { return std::string(ZELTRA_SAMPLES_DIR) + "/todos.txt"; }
 

@@ -86,13 +86,47 @@ std::string overLengthObservation(std::string_view description, std::size_t widt
   return note;
 }
 
+namespace {
+void appendShownValue(std::string& line, std::string_view raw) {
+  const std::string_view shown = raw.substr(0, kShownValueLength);
+  for (const char ch : shown) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 32 && byte != 0x7F) {
+      line += ch;
+      continue;
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    switch (ch) {
+      case '\r':
+        line += "\\r";
+        break;
+      case '\n':
+        line += "\\n";
+        break;
+      case '\t':
+        line += "\\t";
+        break;
+      default:
+        line += "\\x";
+        line += kHex[byte >> 4];
+        line += kHex[byte & 15];
+    }
+  }
+  if (shown.size() < raw.size()) {
+    line += "... (";
+    line += std::to_string(raw.size());
+    line += " caracteres)";
+  }
+}
+}  // namespace
+
 std::string fieldLogLine(std::string_view description, std::string_view raw, std::string_view formatted) {
   std::string line;
-  line.reserve(description.size() + raw.size() + formatted.size() + 6);
+  line.reserve(description.size() + std::min(raw.size(), kShownValueLength) + formatted.size() + 32);
   line += '\t';
   line += description;
   line += '\t';
-  line += raw;
+  appendShownValue(line, raw);
   line += " -> ";
   line += formatted;
   return line;

@@ -23,8 +23,12 @@ struct RecordLists {
   }
 };
 
-// Alphanumeric fields drop the control characters 0..31, "!" and "|".
-constexpr bool isAlphaFieldChar(unsigned char ch) { return ch >= 32 && ch != '!' && ch != '|'; }
+// Alphanumeric fields drop the control characters 0..31, "!" and "|", DEL
+// and the bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).
+constexpr bool isAlphaFieldChar(unsigned char ch) {
+  return ch >= 32 && ch != '!' && ch != '|' && ch != 0x7F && ch != 0x81 && ch != 0x8D && ch != 0x8F && ch != 0x90 &&
+         ch != 0x9D;
+}
 constexpr bool isDigitChar(unsigned char ch) { return ch >= '0' && ch <= '9'; }
 // Blank: empty, or only characters 0..32.
 bool isBlank(std::string_view text);
@@ -48,7 +52,12 @@ std::size_t formatAlphaInto(std::string& out, std::string_view raw, std::size_t 
 std::size_t formatNumericInto(std::string& out, std::string_view raw, std::size_t width);
 // The texts the formatters add to the lists: the over-length observation and
 // the field's RecordLog line ("\t", description, "\t", raw, " -> ", formatted).
+// The raw value is shown so that it can never start a line of the error
+// file: its control characters escaped (CR as "\r", LF as "\n", tab as "\t",
+// others as "\xNN"), and a value of more than kShownValueLength characters
+// cut there, with its length.
 std::string overLengthObservation(std::string_view description, std::size_t width, std::size_t passed);
+inline constexpr std::size_t kShownValueLength = 1000;
 std::string fieldLogLine(std::string_view description, std::string_view raw, std::string_view formatted);
 
 // Converts a regional short date (optionally followed by a time) to YYYYMMDD;

@@ -13,6 +13,17 @@ constexpr std::string_view kSequenceBreak = "\tQuebra de sequência conforme Ló
 // A namespace-level constant: clang 14 crashes on this literal as the initialiser of a local std::string.
 constexpr std::string_view kSingleOccurrence = "-1   Só deve haver 1(um) "_w;
 
+std::string countTooLargeError(std::string_view code, std::string_view count, std::size_t width) {
+  std::string error("-3   Quantidade de registros "_w);
+  error += code;
+  error += " (";
+  error += count;
+  error += ") maior que o campo comporta: ";
+  error += std::to_string(width);
+  error += " dígitos"_w;
+  return error;
+}
+
 void appendLine(std::string& block, std::string_view line) {
   block += line;
   block += kCrLf;
@@ -46,8 +57,10 @@ void appendAccount(std::string& block, const RecordLists& lists, bool withErrors
 // catches it joins its account (Session::notifyInternalError ends it).
 class RecordCall {
  public:
-  RecordCall(bool& flag, std::string& account) : flag_(flag), exceptions_(std::uncaught_exceptions()) {
+  RecordCall(bool& flag, std::string& account, std::string& notices)
+      : flag_(flag), exceptions_(std::uncaught_exceptions()) {
     account.clear();
+    notices.clear();
     flag_ = true;
   }
   RecordCall(const RecordCall&) = delete;
@@ -68,10 +81,17 @@ Session& processSession() {
 }
 
 void Session::notify(std::string_view text) {
+  if (insideNotice_) return;
   if (recordCall_) {
-    account_ += text;
-    account_ += kCrLf;
+    accountNotices_ += text;
+    accountNotices_ += kCrLf;
   }
+  // Cleared however the notice ends, a caller's function that throws included.
+  struct Showing {
+    bool& flag;
+    explicit Showing(bool& f) : flag(f) { flag = true; }
+    ~Showing() { flag = false; }
+  } showing(insideNotice_);
   if (notices_.function != nullptr) {
     const std::string copy(text);  // the callback gets a NUL-terminated text
     notices_.function(copy.c_str(), notices_.context);
@@ -91,9 +111,9 @@ void Session::notifyInternalError(std::string_view text) {
   notify(text);
 }
 
-bool Session::appendOrNotify(const std::string& path, std::string_view bytes) {
-  if (files_->append(path, bytes)) return true;
-  notify(std::string("Erro ao tentar escrever no arquivo ") + path);
+bool Session::appendOrNotify(const OutputFile& file, std::string_view bytes) {
+  if (files_->append(file.name, bytes)) return true;
+  notify("Erro ao tentar escrever no arquivo " + file.path);
   return false;
 }
 
@@ -103,9 +123,11 @@ bool Session::isOpenOrNotify() {
 }
 
 std::int32_t Session::failStart(std::string_view notice) {
-  notify(notice);
+  // Released before the notice: a caller's function that throws must not
+  // leave the folder locked with no session open.
   lists_.clear();
-  folderLock_.unlock();
+  files_->closeFolder();
+  notify(notice);
   return -1;
 }
 
@@ -113,39 +135,52 @@ std::int32_t Session::start(std::string_view outputDirectory, std::string_view i
   if (open_) return -1;
   lists_.clear();
   regional_ = platform::regionalSettings();
-  registerPath_ = platform::joinPath(outputDirectory, "ZELTRA.txt");
-  errorPath_ = platform::joinPath(outputDirectory, "erro.txt");
-  logPath_ = platform::joinPath(outputDirectory, "log.txt");
+  for (OutputFile* file : {&register_, &error_, &log_}) file->path = platform::joinPath(outputDirectory, file->name);
   const std::string separator = platform::joinPath("", "");
+  const std::string output = std::string(outputDirectory) + separator;
   // A session that could not write its files, or would append to the files
-  // of another session, is not opened: the caller learns it from the -1.
-  if (!files_->directoryExists(outputDirectory))
-    return failStart(std::string("Erro. Diretório de saída informado inexistente. "_w) + std::string(outputDirectory) +
-                     separator);
-  if (!files_->directoryExists(inputDirectory))
+  // of another session, is not opened: the caller learns it from the -1. A
+  // blank name is no folder (it would name the root of the file system).
+  using Status = FileSystem::FolderStatus;
+  const Status folder = isBlank(outputDirectory) ? Status::Missing : files_->openFolder(outputDirectory);
+  switch (folder) {
+    case Status::Held:
+      break;
+    case Status::Missing:
+      return failStart(std::string("Erro. Diretório de saída informado inexistente. "_w) + output);
+    case Status::TooLong:
+      return failStart(std::string("Erro. Caminho do diretório de saída informado longo demais. "_w) + output);
+    case Status::ReadOnly:
+      return failStart(std::string("Erro. Diretório de saída informado não permite gravar arquivos. "_w) + output);
+    case Status::Busy:
+      return failStart(std::string("Erro. Diretório de saída em uso por outra sessão. "_w) + output);
+  }
+  if (isBlank(inputDirectory) || !files_->directoryExists(inputDirectory))
     return failStart(std::string("Erro. Diretório de entrada informado inexistente. "_w) + std::string(inputDirectory) +
                      separator);
-  // Held for the session's life, so no other session, of this process or
-  // another, deletes or appends to its files. A file system that has no
-  // locks leaves the folder unguarded rather than unusable.
-  if (folderLock_.lock(outputDirectory) == platform::FolderLock::Result::Busy)
-    return failStart(std::string("Erro. Diretório de saída em uso por outra sessão. "_w) +
-                     std::string(outputDirectory) + separator);
   struct Replaced {
-    const std::string& path;
+    const OutputFile& file;
     std::string_view notice;
   };
   const Replaced files[] = {
-      {registerPath_, "\tO arquivo de ZELTRA previamente existente foi substituído pelo novo arquivo gerado."_w},
-      {errorPath_, "\tO arquivo de ERRO previamente existente foi substituído pelo novo arquivo gerado."_w},
-      {logPath_, "\tO arquivo de LOG previamente existente foi substituído pelo novo arquivo gerado."_w},
+      {register_, "\tO arquivo de ZELTRA previamente existente foi substituído pelo novo arquivo gerado."_w},
+      {error_, "\tO arquivo de ERRO previamente existente foi substituído pelo novo arquivo gerado."_w},
+      {log_, "\tO arquivo de LOG previamente existente foi substituído pelo novo arquivo gerado."_w},
   };
-  for (const Replaced& file : files) {
-    if (!files_->fileExists(file.path)) continue;
-    // A file that stays would be appended to: the new session would carry the old one's lines.
-    if (!files_->removeFile(file.path)) return failStart("Erro ao tentar apagar o arquivo " + file.path);
-    lists_.observations.emplace_back(file.notice);
+  for (const Replaced& replaced : files) {
+    const FileSystem::EntryKind kind = files_->entryKind(replaced.file.name);
+    if (kind == FileSystem::EntryKind::Missing) continue;
+    if (kind == FileSystem::EntryKind::Folder)
+      return failStart(std::string("Erro. Há uma pasta no lugar do arquivo "_w) + replaced.file.path);
+    // Whatever else stands there goes (a link itself, never its target): a
+    // file that stayed would be appended to, and the new session would carry
+    // the old one's lines.
+    if (!files_->removeEntry(replaced.file.name))
+      return failStart("Erro ao tentar apagar o arquivo " + replaced.file.path);
+    lists_.observations.emplace_back(replaced.notice);
   }
+  if (!files_->canCreateFiles())
+    return failStart(std::string("Erro. Diretório de saída informado não permite gravar arquivos. "_w) + output);
   open_ = true;
   if (!lists_.observations.empty()) flushRecordLog();
   table_.reset();
@@ -160,7 +195,7 @@ void Session::finish() {
     ~Close() {
       session.lists_.clear();
       session.open_ = false;
-      session.folderLock_.unlock();
+      session.files_->closeFolder();
     }
   } close{*this};
   writeStatistics();
@@ -169,20 +204,25 @@ void Session::finish() {
 bool Session::writeLine(std::string_view line) {
   block_.clear();
   appendLine(block_, line);
-  const bool written = appendOrNotify(registerPath_, block_);
+  const bool written = appendOrNotify(register_, block_);
   if (!lists_.observations.empty()) {
     block_.clear();
     appendAccount(block_, lists_, false);
     if (recordCall_) account_ += block_;
-    appendOrNotify(errorPath_, block_);
+    appendOrNotify(error_, block_);
   }
   lists_.clear();
   return written;
 }
 
-bool Session::writeFreeLine(std::string_view line) {
-  const RecordCall call(recordCall_, account_);
-  return isOpenOrNotify() && writeLine(line);
+bool Session::writeFreeLine(std::string_view line, bool heldNul) {
+  const RecordCall call(recordCall_, account_, accountNotices_);
+  if (!isOpenOrNotify()) return false;
+  if (heldNul || line.find_first_of("\r\n") != std::string_view::npos) {
+    notify("Erro. Linha passada a Trata_ZELTRA contém CR, LF ou NUL: não foi gravada."_w);
+    return false;
+  }
+  return writeLine(line);
 }
 
 void Session::flushRecordLog() {
@@ -191,7 +231,7 @@ void Session::flushRecordLog() {
     block_.clear();
     appendAccount(block_, lists_, true);
     if (recordCall_) account_ += block_;
-    appendOrNotify(errorPath_, block_);
+    appendOrNotify(error_, block_);
   }
   lists_.clear();
 }
@@ -224,7 +264,7 @@ void Session::writeStatistics() {
   appendLine(block_, "Total\t\t" + std::to_string(ok) + '\t' + std::to_string(observed) + '\t' +
                          std::to_string(errors) + '\t' + formatPercent(percent, regional_) + "%\t" +
                          std::to_string(total));
-  appendOrNotify(logPath_, block_);
+  appendOrNotify(log_, block_);
   lists_.clear();
 }
 
@@ -236,7 +276,7 @@ std::string paddedDescription(const RecordLayout& layout, const FieldLayout& fie
 }  // namespace
 
 std::int32_t Session::writeRecord(const RecordLayout& layout, std::span<const std::string_view> arguments) {
-  const RecordCall call(recordCall_, account_);
+  const RecordCall call(recordCall_, account_, accountNotices_);
   if (!isOpenOrNotify()) return -1;
   formatFields(layout, arguments);
   const int row = table_.index(layout.code);
@@ -281,7 +321,9 @@ void Session::formatFields(const RecordLayout& layout, std::span<const std::stri
         passed = formatNumericInto(values_[i], raw, width);
         break;
     }
-    if (width != 0 && passed > width)  // a suppressed field (width 0) is never over-long
+    if (i >= argumentCount && passed > width)  // a count is never cut: the file would state a wrong one
+      lists_.errors.push_back(countTooLargeError(layout.countedCodes[i - argumentCount], raw, width));
+    else if (width != 0 && passed > width)  // a suppressed field (width 0) is never over-long
       lists_.observations.push_back(overLengthObservation(paddedDescription(layout, field), width, passed));
   }
 }

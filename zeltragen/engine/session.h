@@ -27,16 +27,19 @@ class Session {
  public:
   // A session on the platform's files, or on the given ones, which must
   // outlive it.
-  Session() : files_(&platformFileSystem()) {}
+  Session() : files_(&ownFiles_) {}
   explicit Session(FileSystem& files) : files_(&files) {}
 
-  // The files every later call uses; tests swap them between calls.
+  // The files the next start uses; tests swap them between sessions.
   void setFileSystem(FileSystem& files) { files_ = &files; }
+  void usePlatformFiles() { files_ = &ownFiles_; }
 
   // 0 when the session is open. -1, with no session opened, when one is
-  // already open (silently), or after a notice when a directory is missing,
-  // another session holds the output directory, or an earlier output file
-  // cannot be deleted.
+  // already open (silently), or after a notice when a directory is missing
+  // (an empty or blank name included), the output directory cannot take the
+  // session's files (read-only, a path too long, a folder at a file's name),
+  // another session holds it, or an earlier output file cannot be deleted.
+  // The output directory is resolved here, once, and held until finish().
   std::int32_t start(std::string_view outputDirectory, std::string_view inputDirectory);
   void finish();
 
@@ -50,14 +53,19 @@ class Session {
   std::int32_t writeRecord(const RecordLayout& layout, std::span<const std::string_view> arguments);
 
   // Appends a caller's own line to the register file. False when there is no
-  // session or the line could not be appended.
-  bool writeFreeLine(std::string_view line);
+  // session, the line holds a line break (or the caller's text held a NUL,
+  // heldNul) and would make several lines, or it could not be appended.
+  bool writeFreeLine(std::string_view line, bool heldNul = false);
   // Writes the account of a rejected record (or the session notices).
   void flushRecordLog();
   void writeStatistics();
 
   void setNoticeSink(NoticeSink sink) { notices_ = sink; }
+  // Shows the notice, or hands it to the caller's function. A notice given
+  // while one is being shown (by a call the caller's function made) is
+  // dropped, so notices never recurse.
   void notify(std::string_view cp1252Text);
+  bool insideNotice() const { return insideNotice_; }
   // An exception left a call: posts the notice (the last line of the account
   // of a record call it interrupted), drops the half-built record and ends
   // that record call, so the next call starts clean.
@@ -67,14 +75,14 @@ class Session {
   // bytes it wrote, or failed to write, to the error file, then a line for
   // each notice it gave (the line that could not be written, no session).
   // Empty for a record accepted without observations.
-  const std::string& lastAccount() const { return account_; }
+  std::string lastAccount() const { return account_ + accountNotices_; }
 
   const RecordTypeTable& recordTypes() const { return table_; }
   RecordTypeTable& recordTypes() { return table_; }
   RecordLists& lists() { return lists_; }
-  const std::string& registerFilePath() const { return registerPath_; }
-  const std::string& errorFilePath() const { return errorPath_; }
-  const std::string& logFilePath() const { return logPath_; }
+  const std::string& registerFilePath() const { return register_.path; }
+  const std::string& errorFilePath() const { return error_.path; }
+  const std::string& logFilePath() const { return log_.path; }
 
  private:
   // The record-writer steps, in order. They fill and read the buffers of the
@@ -88,19 +96,26 @@ class Session {
   // the account of a rejected one. 0 when its line is in the register file.
   std::int32_t countAndWrite(const RecordLayout& layout, RecordTypeRow& counters);
 
+  // One of the session's three files: its name in the held folder and its
+  // path as the notices show it.
+  struct OutputFile {
+    std::string_view name;
+    std::string path;
+  };
   // Appends to one of the session's files; a failure posts the write-error notice.
-  bool appendOrNotify(const std::string& path, std::string_view bytes);
+  bool appendOrNotify(const OutputFile& file, std::string_view bytes);
   // Appends the line to the register file, and the record's account to the
   // error file when it has observations; false when the line failed.
   bool writeLine(std::string_view line);
-  std::int32_t failStart(std::string_view notice);  // shows it, releases the folder and gives -1
+  std::int32_t failStart(std::string_view notice);  // releases the folder, shows the notice and gives -1
 
+  PlatformFileSystem ownFiles_;
   FileSystem* files_;
   bool open_ = false;
-  bool recordCall_ = false;  // notices and error-file bytes go into account_
-  std::string account_;
-  platform::FolderLock folderLock_;
-  std::string registerPath_, errorPath_, logPath_;
+  bool recordCall_ = false;  // error-file bytes go into account_, notices into accountNotices_
+  bool insideNotice_ = false;
+  std::string account_, accountNotices_;
+  OutputFile register_{"ZELTRA.txt", {}}, error_{"erro.txt", {}}, log_{"log.txt", {}};
   RecordLists lists_;
   RecordTypeTable table_;
   NoticeSink notices_;

@@ -14,6 +14,15 @@
 
 namespace zg {
 
+// True when the caller's counted text holds a NUL before the end its length
+// word gives: argument() reads it only up to that NUL.
+inline bool cutAtNul(ZeltraTexto_t text) {
+  if (text == nullptr) return false;
+  std::int32_t length = 0;
+  std::memcpy(&length, text - sizeof length, sizeof length);
+  return length > 0 && std::memchr(text, '\0', static_cast<std::size_t>(length)) != nullptr;
+}
+
 // The caller's counted text: the length is the 32-bit word before the first
 // character; a null pointer is empty; a negative length reads up to the NUL.
 // The text never runs past its first NUL: a plain C string passed by mistake,
@@ -58,6 +67,18 @@ Result guarded(Result failure, Body&& body) noexcept {
   } catch (...) {  // the lock itself could not be taken
   }
   return failure;
+}
+
+// True while a notice is being shown or a caller's notice function runs.
+bool insideNotice() noexcept;
+
+// guarded, for the calls that open, change or close the session: made from
+// inside a notice function, which runs in the middle of another call, such a
+// call gives its failure value at once, without a notice, so no notice can
+// recurse and the session does not change under the call that raised it.
+template <typename Result, typename Body>
+Result guardedSessionCall(Result failure, Body&& body) noexcept {
+  return guarded<Result>(failure, [&]() -> Result { return insideNotice() ? failure : body(); });
 }
 
 }  // namespace zg

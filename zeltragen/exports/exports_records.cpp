@@ -8,7 +8,7 @@
 namespace {
 template <typename... Texts>
 int32_t writeRecord(const zg::RecordLayout& layout, Texts... texts) {
-  return zg::guarded<int32_t>(-1, [&] {
+  return zg::guardedSessionCall<int32_t>(-1, [&] {
     const std::array<std::string_view, sizeof...(Texts)> arguments{zg::argument(texts)...};
     return zg::processSession().writeRecord(layout, arguments);
   });

@@ -35,23 +35,26 @@ void zg::noticeInternalError(const char* what) noexcept {
   }
 }
 
+bool zg::insideNotice() noexcept { return processSession().insideNotice(); }
+
 extern "C" {
 
 ZELTRA_API int32_t ZELTRA_CALL Inicia_ZELTRA(ZeltraTexto_t diretorioSaida, ZeltraTexto_t diretorioEntrada) {
-  return zg::guarded<int32_t>(
+  return zg::guardedSessionCall<int32_t>(
       -1, [&] { return processSession().start(argument(diretorioSaida), argument(diretorioEntrada)); });
 }
 
 ZELTRA_API void ZELTRA_CALL Finaliza_ZELTRA(void) {
-  zg::guarded(0, [] {
+  zg::guardedSessionCall(0, [] {
     processSession().finish();
     return 0;
   });
 }
 
 ZELTRA_API void ZELTRA_CALL Trata_ZELTRA(ZeltraTexto_t linha) {
-  zg::guarded(0, [&] {
-    processSession().writeFreeLine(argument(linha));
+  zg::guardedSessionCall(0, [&] {
+    // A NUL inside the text would cut the line short without a word.
+    processSession().writeFreeLine(argument(linha), zg::cutAtNul(linha));
     return 0;
   });
 }

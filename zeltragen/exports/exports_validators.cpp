@@ -36,17 +36,13 @@ ZeltraBool_t codeFileAnswer(zg::CodeTable table, ZeltraTexto_t valor) noexcept {
   return answer([&] {
     zg::Session& session = zg::processSession();
     if (!session.isOpenOrNotify()) return false;
-    const zg::CodeTablePaths& paths = zg::processCodeTablePaths();
-    switch (zg::isCodeInTable(paths, table, argument(valor))) {
-      case zg::Lookup::Found:
-        return true;
-      case zg::Lookup::Absent:
-        return false;
-      case zg::Lookup::Unreadable:
-        break;
-    }
-    const std::string_view kind = zg::kCodeTableFiles[static_cast<std::size_t>(table)].kind;
-    session.notify("Erro ao tentar ler a tabela " + std::string(kind) + " no arquivo " + paths.path(table));
+    zg::CodeTables& tables = zg::processCodeTables();
+    const zg::Lookup found = tables.lookup(table, argument(valor));
+    if (found == zg::Lookup::Found || found == zg::Lookup::Absent) return found == zg::Lookup::Found;
+    const std::string kind(zg::kCodeTableFiles[static_cast<std::size_t>(table)].kind);
+    session.notify(found == zg::Lookup::TooLarge
+                       ? "Erro. A tabela " + kind + " no arquivo " + tables.path(table) + " passa de 64 MB"
+                       : "Erro ao tentar ler a tabela " + kind + " no arquivo " + tables.path(table));
     return false;
   });
 }
@@ -101,8 +97,8 @@ ZG_CODE_VALIDATORS(ZG_EXPORT_CODE_VALIDATOR)
 #undef ZG_EXPORT_CODE_VALIDATOR
 
 ZELTRA_API int32_t ZELTRA_CALL DefineTabela_ZELTRA(ZeltraTexto_t tipo, ZeltraTexto_t caminho) {
-  return zg::guarded<int32_t>(
-      -1, [&] { return zg::processCodeTablePaths().set(argument(tipo), argument(caminho)) ? 0 : -1; });
+  return zg::guardedSessionCall<int32_t>(
+      -1, [&] { return zg::processCodeTables().set(argument(tipo), argument(caminho)) ? 0 : -1; });
 }
 
 }  // extern "C"

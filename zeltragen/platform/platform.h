@@ -41,27 +41,58 @@ bool removeFile(const std::string& path);
 // closes it again. False when the file could not be opened or fully written.
 bool appendToFile(const std::string& path, std::string_view bytes);
 
-// A regular file opened for reading in binary mode (close it with fclose), or
-// null when the path names no readable file (missing, a folder, no right).
-std::FILE* openForReading(const std::string& path);
+// When a regular file was last changed, as far as a reader needs to know.
+struct FileStamp {
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // the system's own units
+  bool operator==(const FileStamp&) const = default;
+};
 
-// Keeps every other session, of this process or another, out of an output
-// folder: an operating-system lock on the folder itself, so no file is left
-// behind, released by unlock(), the destructor or the end of the process.
-class FolderLock {
+// Reads a whole regular file of at most maxBytes bytes, following links as any
+// path the caller names. Opening never blocks: a FIFO, a device or a pipe is
+// no regular file and is not read.
+enum class ReadResult : std::uint8_t { Read, Unreadable, TooLarge };
+ReadResult readRegularFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes, FileStamp& stamp);
+// The stamp of the regular file at the path; false when there is none.
+bool regularFileStamp(const std::string& path, FileStamp& stamp);
+
+// What stands at a name inside a folder; a link is Other, never its target.
+enum class EntryKind : std::uint8_t { Missing, File, Folder, Other };
+
+// The output folder of a session, resolved once and held until close(): its
+// files are reached through the held folder by name, so a later change of the
+// working folder, or of what the folder's path names, does not move them.
+// Only regular files are written, never through a link, and no open blocks.
+// While held, the folder is locked against every other session, of this
+// process or another (an operating-system lock, released with the handle,
+// also when the process ends), and on Windows it cannot be renamed or removed.
+class OutputFolder {
  public:
-  enum class Result {
-    Held,        // this lock now holds the folder
-    Busy,        // another holder has it
-    Unavailable  // the system cannot lock it (a file system without locks): no lock is held
+  enum class Status : std::uint8_t {
+    Held,      // held (and locked where the file system has locks)
+    Missing,   // no folder at that path
+    TooLong,   // the path is longer than the system takes
+    ReadOnly,  // a folder that cannot be opened for adding files (no right to)
+    Busy,      // another session holds it
   };
-  FolderLock() = default;
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-  ~FolderLock() { unlock(); }
+  OutputFolder() = default;
+  OutputFolder(const OutputFolder&) = delete;
+  OutputFolder& operator=(const OutputFolder&) = delete;
+  ~OutputFolder() { close(); }
 
-  Result lock(std::string_view directory);  // releases what this lock held first
-  void unlock();
+  Status open(std::string_view directory);  // releases what was held first
+  void close();
+  // False for a folder that takes no new file (read-only, no right to write).
+  bool canCreateFiles() const;
+
+  EntryKind kindOf(std::string_view name) const;
+  // Removes the entry itself (a link, never its target); false when it stays.
+  bool remove(std::string_view name);
+  // Appends the bytes to the regular file of that name (created when missing)
+  // in one write. False when nothing is held, the name is not a regular file
+  // or the bytes were not all written: a write cut short (a full disk, the
+  // process's file-size limit) is taken back, so the file never keeps a part.
+  bool append(std::string_view name, std::string_view bytes);
 
  private:
   static constexpr std::intptr_t kNone = -1;  // also the value of an invalid Windows handle
