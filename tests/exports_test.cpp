@@ -91,10 +91,13 @@ TEST_F(Exports, FollowsTheUserRegionalSettings) {
   ASSERT_EQ(start(), 0);
   const int32_t dayFirst = RegistroA2(Texto("28/08/2011"), Texto("x"), Texto("1"), Texto("1"));
   const int32_t monthFirst = RegistroA2(Texto("8/28/2011"), Texto("x"), Texto("1"), Texto("1"));
+  const int32_t iso = RegistroA2(Texto("2026-12-05"), Texto("x"), Texto("1"), Texto("1"));
   Finaliza_ZELTRA();
   EXPECT_EQ(dayFirst, brazilian ? 0 : -1);
   EXPECT_EQ(monthFirst, brazilian ? -1 : 0);
-  EXPECT_NE(logFile().find(brazilian ? "\t50,00%\t" : "\t50.00%\t"), std::string::npos) << logFile();
+  EXPECT_EQ(iso, 0) << "AAAA-MM-DD is read the same under every regional setting";
+  EXPECT_NE(registerFile().find("A220261205"), std::string::npos) << registerFile();
+  EXPECT_NE(logFile().find(brazilian ? "\t33,33%\t" : "\t33.33%\t"), std::string::npos) << logFile();
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ TEST(ToFileDate, BrazilianShortDates) {
       {"28/08/2011 xyz", ""},            {"00/01/2011", ""},              {"01/13/2011", ""},
       {"01/01/0000", ""},                {"", ""},                        {"   ", "   "},
       {"\t", "\t"},                      {"hoje", ""},                     {"123/08/2011", ""},
+      {"2011-08-28", "20110828"},        {"2011-08-28 15:35", "20110828"}, {"2011-02-29", ""},
+      {"2011-8-28", ""},                 {"11-08-28", ""},                 {"2011-08-28x", ""},
   };
   // clang-format on
   for (const DateCase& c : cases) {
@@ -89,6 +91,12 @@ TEST(ToFileDate, FollowsTheRegionalOrderAndSeparator) {
   value = "2011-08-28";
   zg::toFileDate(value, iso);
   EXPECT_EQ(value, "20110828");
+  // ISO 8601 reads the same under every setting: 5 December, never 12 May.
+  for (const zg::platform::RegionalSettings& settings : {zg::platform::RegionalSettings{}, us, iso}) {
+    value = "2026-12-05";
+    zg::toFileDate(value, settings);
+    EXPECT_EQ(value, "20261205");
+  }
 }
 
 TEST(IsValidFileDate, Cases) {

@@ -189,11 +189,23 @@ bool isTime(std::string_view text) {
   return readNumber(text, 2, seconds) == 2 && text.size() == 2 && seconds <= 59;
 }
 
+// "AAAA-MM-DD" at the start of the text: ISO 8601, the one form of a date
+// that reads the same on every computer, whatever its regional settings.
+bool startsWithIsoDate(std::string_view text) {
+  static constexpr std::string_view kPattern = "0000-00-00";
+  if (text.size() < kPattern.size()) return false;
+  for (std::size_t i = 0; i < kPattern.size(); ++i)
+    if (kPattern[i] == '-' ? text[i] != '-' : !isDigitChar(static_cast<unsigned char>(text[i]))) return false;
+  return true;
+}
+
 }  // namespace
 
-void toFileDate(std::string& value, const platform::RegionalSettings& settings) {
+void toFileDate(std::string& value, const platform::RegionalSettings& regional) {
   if (isBlank(value)) return;
   std::string_view text = trimControls(value);
+  static constexpr platform::RegionalSettings kIso{platform::RegionalSettings::DateOrder::YearMonthDay, '-'};
+  const platform::RegionalSettings& settings = startsWithIsoDate(text) ? kIso : regional;
   int parts[3] = {};
   std::size_t lengths[3] = {};
   for (int i = 0; i < 3; ++i) {

@@ -60,8 +60,9 @@ std::string overLengthObservation(std::string_view description, std::size_t widt
 inline constexpr std::size_t kShownValueLength = 1000;
 std::string fieldLogLine(std::string_view description, std::string_view raw, std::string_view formatted);
 
-// Converts a regional short date (optionally followed by a time) to YYYYMMDD;
-// an unreadable date becomes empty, a blank value stays as it is.
+// Converts a date (optionally followed by a time) to YYYYMMDD: "AAAA-MM-DD"
+// under any regional settings, or else the regional short date; an unreadable
+// date becomes empty, a blank value stays as it is.
 void toFileDate(std::string& value, const platform::RegionalSettings& settings);
 bool isValidFileDate(std::string_view value);
 bool isValidDate(int year, int month, int day);
