@@ -22,6 +22,8 @@ WINDOWS_SYSTEM = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "co
                   "oleaut32.dll", "shell32.dll", "shlwapi.dll", "advapi32.dll", "msvcrt.dll", "ws2_32.dll",
                   "bcrypt.dll", "crypt32.dll", "version.dll", "winmm.dll", "uxtheme.dll", "ntdll.dll"}
 LINUX_SYSTEM = {"libc.so.6", "libm.so.6", "libpthread.so.0", "libdl.so.2", "librt.so.1", "ld-linux-x86-64.so.2"}
+# The project's own libraries (LICENSE), which the demonstration program loads.
+OWN = {"zeltragen.dll", "impfiscal.dll", "assinador.dll", "libzeltragen.so"}
 
 # Bytes only LGPL code holds: a binary that has them and is not that code's own library has it linked in.
 LGPL_MARKERS = {"libgcrypt": (b"error in libgcrypt, file", {"libgcrypt-20.dll", "libgcrypt.so.20"})}
@@ -120,7 +122,7 @@ def check(table, folders):
             given = {lib.lower() for c in rows for lib in (c.linux_libraries if elf else c.windows_dlls)}
             system = LINUX_SYSTEM if elf else WINDOWS_SYSTEM
             for library in sorted(libraries):
-                if library.lower() not in system and library.lower() not in given:
+                if library.lower() not in system | OWN and library.lower() not in given:
                     problems.append(f"{path}: loads {library}, which has no notice for it in {table}")
             data = path.read_bytes()
             for component, (marker, own) in LGPL_MARKERS.items():
