@@ -28,12 +28,6 @@ constexpr const char* kNullDevice = "/dev/null";
 const std::string kA2 = "A2|31/08/2016|Dinheiro|1|10000\n";
 const std::string kU1 = "U1|48261375000131|1104562378015|123546|Razao Social\n";
 
-bool isUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();)
-    if (zg::cp1252_detail::decodeUtf8(text.data(), text.size(), i) == 0xFFFFFFFF) return false;
-  return true;
-}
-
 class ZeltraHostile : public ZeltraCli {
  protected:
   void SetUp() override {
@@ -236,6 +230,12 @@ TEST_F(ZeltraHostile, TheSummaryListsOnlyFilesThatHoldWhatWasWritten) {
 // --- texts
 
 #ifndef _WIN32
+bool isUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();)
+    if (zg::cp1252_detail::decodeUtf8(text.data(), text.size(), i) == 0xFFFFFFFF) return false;
+  return true;
+}
+
 TEST_F(ZeltraHostile, PathsInWindows1252AreShownInUtf8) {
   // A folder named by an older system in Windows-1252: "saída-ação".
   const std::string folder = path(

@@ -22,6 +22,11 @@ std::vector<std::string> commandLineArguments(int argc, char** argv);
 // True when standard error is a terminal: progress is shown there.
 bool standardErrorIsTerminal();
 
+// True when the path names a device, a pipe or a socket (Windows: anything
+// that opens as no disk file, NUL and CON included); false for a file, a
+// folder or a path that names nothing.
+bool namesDeviceOrPipe(std::string_view utf8Path);
+
 // Flushes and closes standard output; false when a write or the close failed
 // (the disk is full, the file system reports an error when the file closes).
 bool closeStandardOutput();

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,6 +39,11 @@ void prepareConsole() {}
 std::vector<std::string> commandLineArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 
 bool standardErrorIsTerminal() { return ::isatty(STDERR_FILENO) != 0; }
+
+bool namesDeviceOrPipe(std::string_view utf8Path) {
+  struct stat status {};
+  return ::stat(std::string(utf8Path).c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
 
 bool closeStandardOutput() {
   const bool flushed = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;

@@ -65,6 +65,17 @@ std::vector<std::string> commandLineArguments(int, char**) {
 
 bool standardErrorIsTerminal() { return ::_isatty(::_fileno(stderr)) != 0; }
 
+bool namesDeviceOrPipe(std::string_view utf8Path) {
+  // Opened for no access at all, only to ask what it is; a folder opens too.
+  const HANDLE handle =
+      ::CreateFileW(fsPath(utf8Path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  const DWORD type = ::GetFileType(handle);
+  ::CloseHandle(handle);
+  return type != FILE_TYPE_DISK;
+}
+
 bool closeStandardOutput() {
   const bool flushed = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
   return ::_close(::_fileno(stdout)) == 0 && flushed;

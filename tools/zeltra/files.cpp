@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "console.h"
 #include "ead.h"
 #include "engine/cp1252.h"
 
@@ -69,9 +70,7 @@ bool openInput(std::ifstream& file, std::string_view utf8Path, std::string& reas
 }
 
 bool openRegularFile(std::ifstream& file, std::string_view utf8Path, std::string& reason) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(fsPath(utf8Path), error);
-  if (!error && !std::filesystem::is_directory(status) && !std::filesystem::is_regular_file(status)) {
+  if (namesDeviceOrPipe(utf8Path)) {
     reason = kNotRegularFile;
     return false;
   }
