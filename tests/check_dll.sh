@@ -4,14 +4,14 @@
 #  - it exports exactly the functions the header declares, undecorated;
 #  - each .def entry's stdcall size is 4 bytes per parameter of the header's prototype;
 #  - it imports nothing but system DLLs (the C++ runtime and any other library
-#    are linked in): kernel32, user32, msvcrt, advapi32 and the EXTRA ones named;
+#    are linked in): kernel32, ntdll, user32, msvcrt, advapi32 and the EXTRA ones named;
 #  - for 32-bit, the import library maps the decorated stdcall names to those exports.
 # Declarations are read as PREFIX_API type PREFIX_CALL name(...).
 # Usage: check_dll.sh OBJDUMP NM DLL IMPORT_LIBRARY HEADER DEF [EXTRA_IMPORT.dll...]
 set -euo pipefail
 objdump=$1 nm=$2 dll=$3 implib=$4 header=$5 def=$6
 shift 6
-allowed=" kernel32.dll user32.dll msvcrt.dll advapi32.dll ${*,,} "
+allowed=" kernel32.dll ntdll.dll user32.dll msvcrt.dll advapi32.dll ${*,,} "
 status=0
 fail() { echo "FAIL: $(basename "$dll"): $*"; status=1; }
 

@@ -194,6 +194,11 @@ ReadResult readRegularFile(const std::string& path, std::uint64_t maxBytes, std:
 
 namespace {
 
+// NT status codes that winternl.h leaves out.
+constexpr NTSTATUS kObjectNameInvalid = static_cast<NTSTATUS>(0xC0000033L);
+constexpr NTSTATUS kObjectNameNotFound = static_cast<NTSTATUS>(0xC0000034L);
+constexpr NTSTATUS kObjectPathNotFound = static_cast<NTSTATUS>(0xC000003AL);
+
 // Opens a name inside the held folder, relative to its handle, so the name is
 // looked up in that very folder whatever its path names now. A reparse point
 // (a link, a junction) is opened itself, never followed. INVALID_HANDLE_VALUE
@@ -203,7 +208,7 @@ HANDLE openInFolder(std::intptr_t folder, std::string_view name, ACCESS_MASK acc
   const int size = static_cast<int>(name.size());
   std::wstring wide(static_cast<std::size_t>(size), L'\0');
   if (size == 0 || ::MultiByteToWideChar(1252, 0, name.data(), size, wide.data(), size) != size) {
-    status = STATUS_OBJECT_NAME_INVALID;
+    status = kObjectNameInvalid;
     return INVALID_HANDLE_VALUE;
   }
   UNICODE_STRING object{static_cast<USHORT>(wide.size() * sizeof(wchar_t)),
@@ -226,9 +231,7 @@ EntryKind kindOfOpen(HANDLE file) {
   return ::GetFileType(file) == FILE_TYPE_DISK ? EntryKind::File : EntryKind::Other;
 }
 
-bool isMissing(NTSTATUS status) {
-  return status == STATUS_OBJECT_NAME_NOT_FOUND || status == static_cast<NTSTATUS>(0xC000003AL);  // path not found
-}
+bool isMissing(NTSTATUS status) { return status == kObjectNameNotFound || status == kObjectPathNotFound; }
 
 }  // namespace
 
