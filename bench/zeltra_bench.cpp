@@ -325,7 +325,8 @@ void registerValidator(const Validator& v) {
 
 // ---------------------------------------------------------------------------
 // A code file of 10,000 lines, looked up by vCOD_NCM on the code of its last
-// line, against one read of the whole file and a memchr scan for that code.
+// line (the table held in memory, its file looked at once per call), against
+// one read of the whole file and a memchr scan for that code.
 
 constexpr int kTableLines = 10000;
 
@@ -571,7 +572,8 @@ int main(int argc, char** argv) {
          "Session/A2x1000000:last1000_ns", "ns");
   spread(v, recorder, "peak RSS, 1,000,000 vs 1,000 records", "Session/A2x1000000:peak1M_KiB",
          "Session/A2x1000000:peak1000_KiB", "KiB");
-  ratio(v, recorder, "vCOD_NCM, 10,000-line table, against one read and memchr", "CodeFile/vCOD_NCM", 1.5);
+  // The table is held in memory: a lookup costs at most a twentieth of reading the file once.
+  ratio(v, recorder, "vCOD_NCM, 10,000-line table, against one read and memchr", "CodeFile/vCOD_NCM", 0.05);
   for (const Validator& val : allValidators) {
     const auto it = recorder.nanoseconds.find("Validator/" + val.name);
     if (it == recorder.nanoseconds.end())

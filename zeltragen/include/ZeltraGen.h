@@ -67,7 +67,18 @@ typedef int32_t ZeltraBool_t; /* the library's own definitions: a 32-bit 0 or 1 
 #else
 typedef uint8_t ZeltraBool_t;
 #endif
-/* Receives every notice instead of the message box (Windows) or standard error. */
+/*
+ * Receives every notice instead of the message box (Windows) or standard error.
+ * It runs in the middle of the call that gave the notice. From inside it, the
+ * validators, UltimoRegistro_ZELTRA, Versao_ZELTRA, Info_Versao and
+ * DefineAviso_ZELTRA may be called; any other call returns -1 at once (or does
+ * nothing, for the functions without a result) and gives no notice, so no
+ * notice recurses and the session cannot change under the call that raised it.
+ * A notice given meanwhile (by a validator called there) is dropped. A C++
+ * exception thrown out of it ends that call as a failure inside the library
+ * does (its failure value; a failed Inicia_ZELTRA still releases the folder);
+ * leaving it by longjmp is not supported.
+ */
 typedef void(ZELTRA_CALL* ZeltraAviso_t)(const char* texto, void* contexto);
 
 /* Session */
@@ -76,12 +87,26 @@ typedef void(ZELTRA_CALL* ZeltraAviso_t)(const char* texto, void* contexto);
  * diretorioSaida, after deleting those of an earlier session. Returns 0 when
  * the session is open; -1 when no session was opened: one is already open
  * (nothing changes, no notice), or, after a notice saying which, a folder is
- * missing, another session (of this or another process) holds diretorioSaida,
- * or an earlier file there cannot be deleted. The folder stays held until
- * Finaliza_ZELTRA or the end of the process.
+ * missing (an empty, null or blank name is a missing folder), diretorioSaida
+ * cannot take the session's files (read-only, its path too long, a folder
+ * standing at one of the three names), another session (of this or another
+ * process) holds it, or an earlier file there cannot be deleted. Whatever
+ * else stands at one of the three names is deleted (a link itself, never its
+ * target). diretorioSaida is resolved here, once: the folder stays held until
+ * Finaliza_ZELTRA or the end of the process, and a later change of the
+ * working folder, or of what the path names, does not move the session.
+ * Only regular files are written: a link, pipe, device or folder put at a
+ * file's name between calls fails that write, and no call waits on one. A
+ * write that does not fit (a full disk, the process's file-size limit) fails
+ * whole: no file ever ends in a part of a line.
  */
 ZELTRA_API int32_t ZELTRA_CALL Inicia_ZELTRA(ZeltraTexto_t diretorioSaida, ZeltraTexto_t diretorioEntrada);
 ZELTRA_API void ZELTRA_CALL Finaliza_ZELTRA(void);
+/*
+ * Appends linha, as it is, as one line of "ZELTRA.txt". A linha holding CR, LF
+ * or NUL (before the end its length gives) would make several lines: nothing
+ * is written, a notice says so, and UltimoRegistro_ZELTRA gives that notice.
+ */
 ZELTRA_API void ZELTRA_CALL Trata_ZELTRA(ZeltraTexto_t linha);
 ZELTRA_API int32_t ZELTRA_CALL Info_Versao(void);
 /*
@@ -99,9 +124,11 @@ ZELTRA_API void ZELTRA_CALL DefineAviso_ZELTRA(ZeltraAviso_t aviso, void* contex
  * "PAIS" (exactly so); an empty caminho brings back the default, the file
  * "CFOP.txt", "NCM.txt", "MUNICIPIOS.txt" or "PAISES.txt" in the folder of the
  * library itself. Returns 0 when set; -1, keeping the earlier setting, for
- * another tipo or a caminho that names no readable file. The file's first line
- * is a heading; every further line begins with a code (CFOP 4 characters, NCM 8,
- * municipality 7, country up to 4 padded with blanks).
+ * another tipo or a caminho that names no readable regular file of at most
+ * 64 MB. The file's first line is a heading; every further line begins with a
+ * code (CFOP 4 characters, NCM 8, municipality 7, country up to 4 padded with
+ * blanks). A table is read once and held in memory; it is read again when its
+ * file changes (size or time of change, looked at on every lookup).
  */
 ZELTRA_API int32_t ZELTRA_CALL DefineTabela_ZELTRA(ZeltraTexto_t tipo, ZeltraTexto_t caminho);
 /*
@@ -110,9 +137,13 @@ ZELTRA_API int32_t ZELTRA_CALL DefineTabela_ZELTRA(ZeltraTexto_t tipo, ZeltraTex
  * and cut to tamanho bytes (the NUL included), and returns its full length
  * without the NUL; call it with a larger buffer when the result is not below
  * tamanho. The account is what the call wrote to "erro.txt" (the record's
- * fields, errors and observations), then one line, ended by CR LF, for each
- * notice it gave: its line could not be written ("Erro ao tentar escrever no
- * arquivo " and the path), or no session was open. Empty (0) for a record
+ * fields, errors and observations), then, always after it, one line, ended by
+ * CR LF, for each notice it gave: its line could not be written ("Erro ao
+ * tentar escrever no arquivo " and the path), a free line was refused, or no
+ * session was open. In "erro.txt" a value's control characters are shown
+ * escaped (CR as \r, LF as \n, tab as \t, others as \xNN), so no value
+ * starts a line there, and a value of more than 1,000 characters is shown cut,
+ * followed by its length. Empty (0) for a record
  * accepted without observations. A null buffer or tamanho 0 copies nothing.
  */
 ZELTRA_API int32_t ZELTRA_CALL UltimoRegistro_ZELTRA(char* buffer, int32_t tamanho);
@@ -122,6 +153,12 @@ ZELTRA_API int32_t ZELTRA_CALL UltimoRegistro_ZELTRA(char* buffer, int32_t taman
  * "ZELTRA.txt"; -1 when it was rejected (its account is in "erro.txt"), its
  * line could not be written (counted as rejected, so trailer counts equal the
  * lines in the file), or no session is open. UltimoRegistro_ZELTRA tells why.
+ * A date field takes "AAAA-MM-DD" on every computer, or the short date of the
+ * computer's regional settings ("DD/MM/AAAA" under the Brazilian ones).
+ * Alphanumeric fields drop control characters, DEL, "!", "|" and the bytes
+ * Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D). A trailer whose
+ * count does not fit its field is rejected with an error stating the count
+ * and the width: the file never states a cut count.
  */
 /* Record writers: block A */
 ZELTRA_API int32_t ZELTRA_CALL RegistroA2(ZeltraTexto_t dataMovimento, ZeltraTexto_t meioPagamento,
@@ -314,9 +351,11 @@ ZELTRA_API int32_t ZELTRA_CALL RegistroG2(ZeltraTexto_t cnpjEstabelecimento, Zel
 /* vCNPJ: an empty or digit-free value is valid; vCPF, vUF and vCEP reject it.
  * vCod_Municipio, vCOD_CFOP,
  * vCOD_NCM and vCOD_PAIS need an open session (else the "-0" notice and 0);
- * they drop the last character of the value and look the rest up in a code
- * table file read on every call (see DefineTabela_ZELTRA); a table file that
- * cannot be read gives 0 and a notice naming the table and the file. */
+ * they answer 1 when the value is a code of their table, or a code followed
+ * by one more character (the form callers have always passed: the last
+ * character is dropped before the lookup). The table is held in memory (see
+ * DefineTabela_ZELTRA); a table file that cannot be read, or has grown past
+ * 64 MB, gives 0 and a notice naming the table and the file. */
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vCNPJ(ZeltraTexto_t valor);
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vCPF(ZeltraTexto_t valor);
 /* vInscEst: 1 when inscricao is a valid state registration (inscricao
