@@ -51,7 +51,8 @@ std::string mainHelp() {
          "\n"
          "Tudo o que o zeltra escreve sai em UTF-8; os avisos da biblioteca saem na saída de erros.\n"
          "Situação de saída: 0 tudo certo; 1 registros recusados, linhas não gravadas ou problemas\n"
-         "encontrados; 2 argumentos, entrada ou diretório inutilizáveis.\n";
+         "encontrados; 2 argumentos, entrada ou diretório inutilizáveis, ou uma saída que não pôde\n"
+         "ser gravada (disco cheio): o comando não terminou o que escrevia.\n";
 }
 
 std::string exemploHelp() {
