@@ -12,8 +12,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/cp1252.h"
 #include "engine/record_types.h"
+#include "platform/cp1252.h"
 #include "records/record_index.h"
 #include "records/records.h"
 #include "validators/code_validators.h"

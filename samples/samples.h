@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/cp1252.h"
+#include "../zeltragen/platform/cp1252.h"  // header only: the `_w` literal
 
 namespace zeltra::samples {
 

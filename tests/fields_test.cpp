@@ -2,8 +2,8 @@
 // test's own (the ordering rules need record types the tests choose).
 #include "engine/fields.h"
 
-#include "engine/cp1252.h"
 #include "engine/session.h"
+#include "platform/cp1252.h"
 #include "testkit/testkit.h"
 
 namespace zt {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/cp1252.h"
+#include "platform/cp1252.h"
 #include "platform/platform.h"
 
 namespace {

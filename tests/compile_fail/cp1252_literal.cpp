@@ -1,6 +1,6 @@
 // A _w literal holds only characters of Windows-1252: the euro sign and the
 // accented letters are in it, a Greek omega is not.
-#include "engine/cp1252.h"
+#include "platform/cp1252.h"
 
 namespace zg {
 #ifdef FAULT_OUTSIDE_CP1252

@@ -2,7 +2,7 @@
 // layout builds, and each fault below, one at a time, does not.
 #include "engine/record_layout.h"
 
-#include "engine/cp1252.h"
+#include "platform/cp1252.h"
 
 namespace zg {
 namespace {

@@ -28,7 +28,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/cp1252.h"
+#include "platform/cp1252.h"
 
 using namespace zg::literals;
 using Clock = std::chrono::steady_clock;

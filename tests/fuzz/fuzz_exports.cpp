@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "ZeltraGen.h"
-#include "records/record_list.h"
+#include "engine/record_list.h"
 #include "validators/code_validator_list.h"
 
 namespace {

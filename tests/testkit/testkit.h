@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ZeltraGen.h"
-#include "engine/cp1252.h"
+#include "platform/cp1252.h"
 
 namespace zt {
 

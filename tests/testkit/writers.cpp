@@ -1,6 +1,6 @@
 #include "testkit/writers.h"
 
-#include "records/record_list.h"
+#include "engine/record_list.h"
 
 namespace zt {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/cp1252.h"
+#include "platform/cp1252.h"
 
 namespace zg {
 

@@ -1,5 +1,5 @@
 // The record types of the register file in their prescribed order, made from
-// the one list in records/record_list.h, with the per-type counters of a session.
+// the one list in engine/record_list.h, with the per-type counters of a session.
 #pragma once
 
 #include <array>
@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "records/record_list.h"
+#include "engine/record_list.h"
 
 namespace zg {
 
-// What a record is to its block (see records/record_list.h).
+// What a record is to its block (see engine/record_list.h).
 enum class RecordRole : std::uint8_t { Header, Detail, Trailer, Free };
 
 // One row of the record list.

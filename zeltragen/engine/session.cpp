@@ -3,7 +3,7 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/cp1252.h"
+#include "platform/cp1252.h"
 
 namespace zg {
 

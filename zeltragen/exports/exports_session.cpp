@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/cp1252.h"
 #include "engine/session.h"
 #include "exports/exports.h"
+#include "platform/cp1252.h"
 
 using zg::argument;
 using zg::processSession;

@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "engine/cp1252.h"
+#include "platform/cp1252.h"
 #include "platform/platform.h"
 
 namespace zg::platform {

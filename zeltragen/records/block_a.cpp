@@ -1,6 +1,6 @@
 // Block A: totals of a day per means of payment and document type.
-#include "engine/cp1252.h"
 #include "engine/fields.h"
+#include "platform/cp1252.h"
 #include "records/records.h"
 #include "validators/code_validators.h"
 

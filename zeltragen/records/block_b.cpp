@@ -1,7 +1,7 @@
 // Block B, fuel retailers: B2, one replacement of a pump's board. The CNPJ of
 // the company that replaced it and the technician's CPF are written unchecked.
-#include "engine/cp1252.h"
 #include "engine/fields.h"
+#include "platform/cp1252.h"
 #include "records/records.h"
 
 namespace zg {

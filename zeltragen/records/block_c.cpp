@@ -1,6 +1,6 @@
 // Block C, fuel retailers: C2, one fuel dispensing captured from a pump.
-#include "engine/cp1252.h"
 #include "engine/fields.h"
+#include "platform/cp1252.h"
 #include "records/records.h"
 
 namespace zg {

@@ -1,6 +1,6 @@
 // Block D: the sales pre-documents (DAV) that the application issued and their items.
-#include "engine/cp1252.h"
 #include "engine/fields.h"
+#include "platform/cp1252.h"
 #include "records/headers_trailers.h"
 #include "records/records.h"
 #include "validators/code_validators.h"

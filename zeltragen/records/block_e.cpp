@@ -1,6 +1,6 @@
 // Block E: the stock of the establishment and the ECF that last updated it.
-#include "engine/cp1252.h"
 #include "engine/fields.h"
+#include "platform/cp1252.h"
 #include "records/headers_trailers.h"
 #include "records/records.h"
 #include "validators/code_validators.h"

@@ -1,7 +1,7 @@
 // Block F, passenger transport: F2, one trip manifest, and F3, one ticket sold
 // on an ECF. F3 has no check of its own: its codes are written unchecked.
-#include "engine/cp1252.h"
 #include "engine/fields.h"
+#include "platform/cp1252.h"
 #include "records/records.h"
 
 namespace zg {

@@ -1,7 +1,7 @@
 // Block G, toll roads: G2, one toll booth's day on one ECF. The day's total is
 // not compared with the category totals.
-#include "engine/cp1252.h"
 #include "engine/fields.h"
+#include "platform/cp1252.h"
 #include "records/records.h"
 
 namespace zg {

@@ -1,8 +1,8 @@
 // Block M, passenger transport: M2, one ticket issued on an ECF, with the
 // coupon counter and the ICMS rate. The agency name is a numeric field: only its
 // digits reach the line.
-#include "engine/cp1252.h"
 #include "engine/fields.h"
+#include "platform/cp1252.h"
 #include "records/records.h"
 
 namespace zg {

@@ -1,5 +1,5 @@
 // Block N: the application's technical analysis report and its authenticated files.
-#include "engine/cp1252.h"
+#include "platform/cp1252.h"
 #include "records/headers_trailers.h"
 #include "records/records.h"
 

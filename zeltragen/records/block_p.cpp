@@ -1,5 +1,5 @@
 // Block P: the table of products and services offered for sale.
-#include "engine/cp1252.h"
+#include "platform/cp1252.h"
 #include "records/headers_trailers.h"
 #include "records/records.h"
 #include "validators/code_validators.h"

@@ -3,8 +3,8 @@
 // documents and their items; R06 its other documents; R07 the payments. Block R
 // has no header or trailer. Amounts, counters and times are numeric fields, so
 // only their digits reach the line.
-#include "engine/cp1252.h"
 #include "engine/fields.h"
+#include "platform/cp1252.h"
 #include "records/records.h"
 #include "validators/code_validators.h"
 

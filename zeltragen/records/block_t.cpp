@@ -1,7 +1,7 @@
 // Block T, passenger transport: T2, the day's movement of one kind of
 // transport document. The CFOP is written unchecked.
-#include "engine/cp1252.h"
 #include "engine/fields.h"
+#include "platform/cp1252.h"
 #include "records/records.h"
 
 namespace zg {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/cp1252.h"
+#include "platform/cp1252.h"
 #include "records/records.h"
 
 namespace zg::headers_trailers {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/record_layout.h"
-#include "records/record_list.h"
+#include "engine/record_list.h"
 #include "validators/code_validators.h"
 
 namespace zg {
