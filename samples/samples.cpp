@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "../zeltragen/engine/record_list.h"
+
 namespace zeltra::samples {
 
 namespace {
@@ -17,6 +19,21 @@ bool isHeader(std::span<const std::string_view> sample) {
 }
 
 }  // namespace
+
+Role roleOf(std::string_view code) {
+  struct Row {
+    std::string_view code;
+    Role role;
+  };
+  static constexpr Row kRows[] = {
+#define ZELTRA_SAMPLE_ROLE(record, arguments, role, occurrence) {#record, Role::role},
+      ZG_RECORD_TYPES(ZELTRA_SAMPLE_ROLE)
+#undef ZELTRA_SAMPLE_ROLE
+  };
+  for (const Row& row : kRows)
+    if (row.code == code) return row.role;
+  throw std::out_of_range("no record type " + std::string(code));
+}
 
 std::span<const std::string_view> buttonArguments(std::string_view code) {
   const auto* found =

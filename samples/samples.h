@@ -152,6 +152,11 @@ inline constexpr RecordSample kRecords[] = {
 };
 // clang-format on
 
+// What a record is to its block, from the library's record list: a header
+// opens a block, a trailer closes it, U1 stands on its own.
+enum class Role { Header, Detail, Trailer, Free };
+Role roleOf(std::string_view code);  // throws std::out_of_range for no record type
+
 // A value "zeltra exemplo" writes instead of the demonstration's, and the
 // comment it writes above the record (UTF-8, shown to the user; empty for no
 // comment). Three make a refused sample accepted; the others make a value fit

@@ -69,7 +69,7 @@ TEST_F(DemoTest, PlainAndClosingButtonsWithoutSessionShowTheNoticeThenTheError) 
 }
 
 TEST_F(DemoTest, TrataZeltraIntAnswersEachResult) {
-  const DemoButton sender{"Registro D2", &TForm1::Button1Click};
+  const DemoButton sender{"Registro D2", &TForm1::RecordButtonClick, false, "D2"};
   const Box unknown{"ZeltraDemo", BoxIcon::None, "Retorno desconhecido"};
   const struct {
     int32_t value;

@@ -5,23 +5,26 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <utility>
 
 #include "ImpFiscal.h"
 #include "ZeltraGen.h"
 #include "assinador.h"
 #include "cipher.h"
-#include "engine/cp1252.h"
 #include "file_list.h"
-#include "platform/platform.h"
+#include "folder.h"
 #include "printer_reports.h"
 #include "samples/samples.h"
+#include "windows1252.h"
 
 namespace zeltrademo {
 
-using namespace zg::literals;  // "..."_w: a Windows-1252 text written in UTF-8
-using zeltra::Texto;           // a counted text, as every argument of the library is passed
+using namespace zeltrademo::literals;  // "..."_w: a Windows-1252 text written in UTF-8
+using zeltra::Texto;                   // a counted text, as every argument of the library is passed
 namespace samples = zeltra::samples;
 
 // The cipher's two documented entry points (cipher.h).
@@ -63,7 +66,7 @@ void TForm1::ReopenConfigIni() {
 
 void TForm1::CreateDefaultIniFile(std::string& path) {
   view_.SetCursor(Cursor::Hourglass);
-  path = zg::platform::joinPath(programFolder_, "Config.ini");
+  path = folder::JoinPath(programFolder_, "Config.ini");
 
   CSimpleIniA ini;
   ini.SetSpaces(false);  // "key=value", as Windows writes INI files
@@ -124,7 +127,8 @@ void TForm1::StoreIfChanged(CSimpleIniA& ini, const std::string& path, const cha
 }
 
 // ---------------------------------------------------------------------------
-// Record buttons: each passes its record's sample (samples/samples.h).
+// Record buttons: one per record type of samples::kRecords, on its block's
+// page, each writing its record's sample.
 
 namespace {
 
@@ -133,188 +137,87 @@ int32_t CallWith(int32_t(ZELTRA_CALL* record)(Texts...), const std::string_view*
   return record(Texto(values[I])...);
 }
 
-// Calls the record function with the sample's values; a sample that does not
-// give its function's argument count does not compile.
-template <typename... Texts, std::size_t N>
-int32_t WriteSample(int32_t(ZELTRA_CALL* record)(Texts...), const std::string_view (&sample)[N]) {
-  static_assert(N == sizeof...(Texts), "a sample gives every argument of its record function");
-  return CallWith(record, sample, std::make_index_sequence<N>{});
+// Calls the record function with the sample's values, one for each of its arguments.
+template <typename... Texts>
+int32_t Write(int32_t(ZELTRA_CALL* record)(Texts...), std::span<const std::string_view> sample) {
+  if (sample.size() != sizeof...(Texts)) throw std::logic_error("a sample gives every argument of its record function");
+  return CallWith(record, sample.data(), std::index_sequence_for<Texts...>{});
+}
+
+// The record function of each record type, in the order of samples::kRecords.
+struct RecordWriter {
+  std::string_view code;
+  int32_t (*write)(std::span<const std::string_view> sample);
+};
+#define ZELTRADEMO_WRITER(code)                                                                    \
+  {                                                                                                \
+#code, [](std::span <const std::string_view> sample) { return Write(Registro##code, sample); } \
+  }
+// clang-format off
+constexpr RecordWriter kWriters[] = {
+    ZELTRADEMO_WRITER(A2),
+    ZELTRADEMO_WRITER(D1), ZELTRADEMO_WRITER(D2), ZELTRADEMO_WRITER(D3), ZELTRADEMO_WRITER(D9),
+    ZELTRADEMO_WRITER(E1), ZELTRADEMO_WRITER(E2), ZELTRADEMO_WRITER(E3), ZELTRADEMO_WRITER(E9),
+    ZELTRADEMO_WRITER(P1), ZELTRADEMO_WRITER(P2), ZELTRADEMO_WRITER(P9),
+    ZELTRADEMO_WRITER(R01), ZELTRADEMO_WRITER(R02), ZELTRADEMO_WRITER(R03), ZELTRADEMO_WRITER(R04),
+    ZELTRADEMO_WRITER(R05), ZELTRADEMO_WRITER(R06), ZELTRADEMO_WRITER(R07),
+    ZELTRADEMO_WRITER(C1), ZELTRADEMO_WRITER(C2), ZELTRADEMO_WRITER(C9),
+    ZELTRADEMO_WRITER(N1), ZELTRADEMO_WRITER(N2), ZELTRADEMO_WRITER(N3), ZELTRADEMO_WRITER(N9),
+    ZELTRADEMO_WRITER(T1), ZELTRADEMO_WRITER(T2), ZELTRADEMO_WRITER(T9),
+    ZELTRADEMO_WRITER(F1), ZELTRADEMO_WRITER(F2), ZELTRADEMO_WRITER(F3), ZELTRADEMO_WRITER(F9),
+    ZELTRADEMO_WRITER(M1), ZELTRADEMO_WRITER(M2), ZELTRADEMO_WRITER(M9),
+    ZELTRADEMO_WRITER(L1), ZELTRADEMO_WRITER(L2), ZELTRADEMO_WRITER(L9),
+    ZELTRADEMO_WRITER(G1), ZELTRADEMO_WRITER(G2), ZELTRADEMO_WRITER(G9),
+    ZELTRADEMO_WRITER(B1), ZELTRADEMO_WRITER(B2), ZELTRADEMO_WRITER(B9),
+    ZELTRADEMO_WRITER(U1),
+};
+// clang-format on
+#undef ZELTRADEMO_WRITER
+
+constexpr bool WritersFollowTheSamples() {
+  if (std::size(kWriters) != std::size(samples::kRecords)) return false;
+  for (std::size_t i = 0; i < std::size(kWriters); ++i)
+    if (kWriters[i].code != samples::kRecords[i].code) return false;
+  return true;
+}
+static_assert(WritersFollowTheSamples(), "one record function per sample, in the samples' order");
+
+// How a record button stands in the session.
+enum class Step { Opening, Plain, Closing };
+
+// A header (and U1) opens the session first, a trailer closes it after its
+// record. Blocks A and R have neither: their first button opens the session
+// and R's last closes it; E3 opens one as well.
+Step StepOf(std::string_view code) {
+  static constexpr std::pair<std::string_view, Step> kOwnSteps[] = {
+      {"A2", Step::Opening}, {"E3", Step::Opening}, {"R01", Step::Opening}, {"R07", Step::Closing}};
+  for (const auto& [record, step] : kOwnSteps)
+    if (record == code) return step;
+  switch (samples::roleOf(code)) {
+    case samples::Role::Header:
+    case samples::Role::Free:
+      return Step::Opening;
+    case samples::Role::Trailer:
+      return Step::Closing;
+    case samples::Role::Detail:
+      break;
+  }
+  return Step::Plain;
 }
 
 }  // namespace
 
-// ---------------------------------------------------------------------------
-// Block A
-
-void TForm1::Button56Click(const DemoButton& Sender) {
-  OpenSession();
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroA2, samples::kA2));
+void TForm1::RecordButtonClick(const DemoButton& Sender) {
+  const auto* writer = std::find_if(std::begin(kWriters), std::end(kWriters),
+                                    [&Sender](const RecordWriter& w) { return w.code == Sender.Record; });
+  if (writer == std::end(kWriters)) throw std::logic_error("no record function for " + std::string(Sender.Record));
+  const Step step = StepOf(Sender.Record);
+  if (step == Step::Opening) OpenSession();
+  Trata_ZELTRA_Int(Sender, writer->write(samples::buttonArguments(Sender.Record)));
+  if (step == Step::Closing) Finaliza_ZELTRA();
 }
 
-// ---------------------------------------------------------------------------
-// Block B: fuel pump seals
-
-void TForm1::Button17Click(const DemoButton& Sender) {
-  OpenSession();
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroB1, samples::kB1));
-}
-
-void TForm1::Button20Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroB2, samples::kB2));
-}
-
-void TForm1::Button22Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroB9, samples::kTrailer));
-  Finaliza_ZELTRA();
-}
-
-// ---------------------------------------------------------------------------
-// Block C: fuel supplies
-
-void TForm1::Button24Click(const DemoButton& Sender) {
-  OpenSession();
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroC1, samples::kC1));
-}
-
-void TForm1::Button226Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroC2, samples::kC2));
-}
-
-void TForm1::Button26Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroC9, samples::kTrailer));
-  Finaliza_ZELTRA();
-}
-
-// ---------------------------------------------------------------------------
-// Block D: sales pre-documents (DAV)
-
-void TForm1::Button21Click(const DemoButton& Sender) {
-  OpenSession();
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroD1, samples::kD1));
-}
-
-void TForm1::Button1Click(const DemoButton& Sender) { Trata_ZELTRA_Int(Sender, WriteSample(RegistroD2, samples::kD2)); }
-
-void TForm1::Button15Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroD3, samples::kD3));
-}
-
-void TForm1::Button2Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroD9, samples::kTrailer));
-  Finaliza_ZELTRA();
-}
-
-// ---------------------------------------------------------------------------
-// Block E: stock
-
-void TForm1::Button59Click(const DemoButton& Sender) {
-  OpenSession();
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroE1, samples::kE1));
-}
-
-void TForm1::Button185Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroE2, samples::kE2));
-}
-
-// E3 opens a session too: pressed after E1, it shows that the session is already open.
-void TForm1::Button57Click(const DemoButton& Sender) {
-  OpenSession();
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroE3, samples::kE3));
-}
-
-void TForm1::Button186Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroE9, samples::kTrailer));
-  Finaliza_ZELTRA();
-}
-
-// ---------------------------------------------------------------------------
-// Block F: passenger transport lines and tickets
-
-void TForm1::Button31Click(const DemoButton& Sender) {
-  OpenSession();
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroF1, samples::kF1));
-}
-
-// The delegating body's CNPJ "123456789" fails its check digits: the library rejects the record.
-void TForm1::Button32Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroF2, samples::kF2));
-}
-
-void TForm1::Button33Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroF3, samples::kF3));
-}
-
-void TForm1::Button34Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroF9, samples::kTrailer));
-  Finaliza_ZELTRA();
-}
-
-// ---------------------------------------------------------------------------
-// Block G: toll
-
-void TForm1::Button50Click(const DemoButton& Sender) {
-  OpenSession();
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroG1, samples::kG1));
-}
-
-// The date "05012012" has no separators: the library cannot read it and rejects the record.
-void TForm1::Button52Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroG2, samples::kG2));
-}
-
-void TForm1::Button53Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroG9, samples::kTrailer));
-  Finaliza_ZELTRA();
-}
-
-// ---------------------------------------------------------------------------
-// Block L: passenger transport tickets (second form)
-
-void TForm1::Button46Click(const DemoButton& Sender) {
-  OpenSession();
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroL1, samples::kL1));
-}
-
-void TForm1::Button47Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroL2, samples::kL2));
-}
-
-void TForm1::Button48Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroL9, samples::kTrailer));
-  Finaliza_ZELTRA();
-}
-
-// ---------------------------------------------------------------------------
-// Block M: passenger transport tickets
-
-void TForm1::Button41Click(const DemoButton& Sender) {
-  OpenSession();
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroM1, samples::kM1));
-}
-
-void TForm1::Button42Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroM2, samples::kM2));
-}
-
-void TForm1::Button44Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroM9, samples::kTrailer));
-  Finaliza_ZELTRA();
-}
-
-// ---------------------------------------------------------------------------
-// Block N: the application and its authenticated files
-
-void TForm1::Button5Click(const DemoButton& Sender) {
-  OpenSession();
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroN1, samples::kN1));
-}
-
-void TForm1::Button117Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroN2, samples::kN2));
-}
-
-// One N3 record per line of "ArqMD5.txt" ("Criar Lista de Arquivo" writes it).
-// The result of the last record is the one reported.
+// N3 writes a record for every file of the authenticated-file list instead of its sample.
 void TForm1::Button116Click(const DemoButton& Sender) {
   const std::string listPath = file_list::ListPath(view_.EditText(Edit::Edit1));
   std::optional<int32_t> result;
@@ -330,85 +233,6 @@ void TForm1::Button116Click(const DemoButton& Sender) {
   } else {
     Trata_ZELTRA_Int(Sender, *result);
   }
-}
-
-void TForm1::Button118Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroN9, samples::kTrailer));
-  Finaliza_ZELTRA();
-}
-
-// ---------------------------------------------------------------------------
-// Block P: products and services
-
-void TForm1::Button4Click(const DemoButton& Sender) {
-  OpenSession();
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroP1, samples::kP1));
-}
-
-// Tax situation "0" is none of I, N, F, T, S: the library rejects the record.
-void TForm1::Button6Click(const DemoButton& Sender) { Trata_ZELTRA_Int(Sender, WriteSample(RegistroP2, samples::kP2)); }
-
-void TForm1::Button8Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroP9, samples::kTrailer));
-  Finaliza_ZELTRA();
-}
-
-// ---------------------------------------------------------------------------
-// Block R: the fiscal printer's own records. It has no trailer: R07 closes.
-
-void TForm1::Button134Click(const DemoButton& Sender) {
-  OpenSession();
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroR01, samples::kR01));
-}
-
-void TForm1::Button139Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroR02, samples::kR02));
-}
-
-void TForm1::Button140Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroR03, samples::kR03));
-}
-
-void TForm1::Button176Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroR04, samples::kR04));
-}
-
-void TForm1::Button175Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroR05, samples::kR05));
-}
-
-void TForm1::Button174Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroR06, samples::kR06));
-}
-
-void TForm1::Button173Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroR07, samples::kR07));
-  Finaliza_ZELTRA();
-}
-
-// ---------------------------------------------------------------------------
-// Block T: passenger transport, daily summary
-
-void TForm1::Button23Click(const DemoButton& Sender) {
-  OpenSession();
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroT1, samples::kT1));
-}
-
-void TForm1::Button25Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroT2, samples::kT2));
-}
-
-void TForm1::Button28Click(const DemoButton& Sender) {
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroT9, samples::kTrailer));
-  Finaliza_ZELTRA();
-}
-
-// ---------------------------------------------------------------------------
-// Block U: the closing record of the file
-
-void TForm1::Button55Click(const DemoButton& Sender) {
-  OpenSession();
-  Trata_ZELTRA_Int(Sender, WriteSample(RegistroU1, samples::kU1));
 }
 
 // ---------------------------------------------------------------------------
@@ -454,9 +278,9 @@ void TForm1::Button18Click(const DemoButton&) {
   std::array<char, ASSINADOR_EAD_TAMANHO> signature;  // 256 characters and a NUL, not read afterwards
   signature.fill(' ');
   signature.back() = '\0';
-  const std::string registerPath = zg::platform::joinPath(view_.EditText(Edit::Edit1), "ZELTRA.txt");
+  const std::string registerPath = folder::JoinPath(view_.EditText(Edit::Edit1), "ZELTRA.txt");
 
-  const std::string keyPath = zg::platform::joinPath(programFolder_, SigningKeyFileName);
+  const std::string keyPath = folder::JoinPath(programFolder_, SigningKeyFileName);
   if (const std::optional<SigningKey> key = ReadSigningKey(keyPath)) {
     iRetorno = geraEAD(registerPath.c_str(), key->modulus.c_str(), key->exponent.c_str(), signature.data(), 1);
     ShowInformation(iRetorno == 0 ? "Erro de execução do comando de assinatura!"_w
@@ -679,114 +503,65 @@ void TForm1::Button95Click(const DemoButton&) { view_.Close(); }
 // The window's pages and buttons: the caption of each button and the handler
 // its click runs, in the order they stand on the page.
 
-const std::vector<DemoPage>& TForm1::Pages() {
-  const DemoButton generate{"Gerar Arquivo", &TForm1::Button18Click, true};
-  static const std::vector<DemoPage> pages = {
-      {"Bloco A", {{"Registro A2", &TForm1::Button56Click}}, {}},
-      {"Bloco B",
-       {{"Registro B1", &TForm1::Button17Click},
-        {"Registro B2", &TForm1::Button20Click},
-        {"Registro B9", &TForm1::Button22Click},
-        generate},
-       {}},
-      {"Bloco C",
-       {{"Registro C1", &TForm1::Button24Click},
-        {"Registro C2", &TForm1::Button226Click},
-        {"Registro C9", &TForm1::Button26Click},
-        generate},
-       {}},
-      {"Bloco D",
-       {{"Registro D1", &TForm1::Button21Click},
-        {"Registro D2", &TForm1::Button1Click},
-        {"Registro D3", &TForm1::Button15Click},
-        {"Registro D9", &TForm1::Button2Click},
-        generate},
-       {}},
-      {"Bloco E",
-       {{"Registro E1", &TForm1::Button59Click},
-        {"Registro E2", &TForm1::Button185Click},
-        {"Registro E3", &TForm1::Button57Click},
-        {"Registro E9", &TForm1::Button186Click},
-        generate},
-       {}},
-      {"Bloco F",
-       {{"Registro F1", &TForm1::Button31Click},
-        {"Registro F2", &TForm1::Button32Click},
-        {"Registro F3", &TForm1::Button33Click},
-        {"Registro F9", &TForm1::Button34Click},
-        generate},
-       {}},
-      {"Bloco G",
-       {{"Registro G1", &TForm1::Button50Click},
-        {"Registro G2", &TForm1::Button52Click},
-        {"Registro G9", &TForm1::Button53Click},
-        generate},
-       {}},
-      {"Bloco L",
-       {{"Registro L1", &TForm1::Button46Click},
-        {"Registro L2", &TForm1::Button47Click},
-        {"Registro L9", &TForm1::Button48Click},
-        generate},
-       {}},
-      {"Bloco M",
-       {{"Registro M1", &TForm1::Button41Click},
-        {"Registro M2", &TForm1::Button42Click},
-        {"Registro M9", &TForm1::Button44Click},
-        generate},
-       {}},
-      {"Bloco N",
-       {{"Registro N1", &TForm1::Button5Click},
-        {"Registro N2", &TForm1::Button117Click},
-        {"Registro N3", &TForm1::Button116Click},
-        {"Registro N9", &TForm1::Button118Click},
-        generate},
-       {}},
-      {"Bloco P",
-       {{"Registro P1", &TForm1::Button4Click},
-        {"Registro P2", &TForm1::Button6Click},
-        {"Registro P9", &TForm1::Button8Click},
-        generate},
-       {}},
-      {"Bloco R",
-       {{"Registro R01", &TForm1::Button134Click},
-        {"Registro R02", &TForm1::Button139Click},
-        {"Registro R03", &TForm1::Button140Click},
-        {"Registro R04", &TForm1::Button176Click},
-        {"Registro R05", &TForm1::Button175Click},
-        {"Registro R06", &TForm1::Button174Click},
-        {"Registro R07", &TForm1::Button173Click},
-        generate},
-       {}},
-      {"Bloco T",
-       {{"Registro T1", &TForm1::Button23Click},
-        {"Registro T2", &TForm1::Button25Click},
-        {"Registro T9", &TForm1::Button28Click},
-        generate},
-       {}},
-      {"Bloco U", {{"Registro U1", &TForm1::Button55Click}}, {}},
-      {"Funções Adicionais"_w,
-       {{"Atualizar Tot. Geral e N° ECF"_w, &TForm1::Button16Click},
-        {"Totalizador Geral", &TForm1::Button11Click},
-        {"Numero ECF", &TForm1::Button12Click},
-        {"Meios de Pagamento", &TForm1::Button10Click, true},
-        {"Criar Lista de Arquivo", &TForm1::Button13Click},
-        {"Parâmetros de Configuração"_w, &TForm1::Button14Click}},
-       {{"CPF", &TForm1::Button39Click},
-        {"CNPJ", &TForm1::Button38Click},
-        {"Insc. Est.", &TForm1::Button36Click},
-        {"Ind Cancelamento", &TForm1::Button51Click},
-        {"Mensuração  Estoque"_w, &TForm1::Button86Click},
-        {"IND_TIPO_ACRESC_SUBT", &TForm1::Button89Click},
-        {"Ind_ordem_aplicacao", &TForm1::Button102Click},
-        {"Indicador IAT", &TForm1::Button29Click},
-        {"Indicador IPPT", &TForm1::Button43Click},
-        {"Versão da DLL"_w, &TForm1::Button54Click},
-        {"Indicador Estorno", &TForm1::Button3Click}}},
-  };
+namespace {
+
+// A page per block, in the letters' order, with a button per record type in
+// file order; a page of more than one record ends with "Gerar Arquivo".
+void AddBlockPages(std::vector<DemoPage>& pages) {
+  static std::deque<std::string> captions;  // the buttons keep views of them
+  std::vector<DemoPage> blocks;
+  for (const samples::RecordSample& record : samples::kRecords) {
+    const std::string block = "Bloco " + std::string(1, record.code.front());
+    auto page = std::find_if(blocks.begin(), blocks.end(), [&](const DemoPage& p) { return p.Caption == block; });
+    if (page == blocks.end()) page = blocks.insert(blocks.end(), DemoPage{captions.emplace_back(block), {}, {}});
+    const auto handler = record.code == "N3" ? &TForm1::Button116Click : &TForm1::RecordButtonClick;
+    page->LeftColumn.push_back(
+        {captions.emplace_back("Registro " + std::string(record.code)), handler, false, record.code});
+  }
+  std::sort(blocks.begin(), blocks.end(), [](const DemoPage& a, const DemoPage& b) { return a.Caption < b.Caption; });
+  for (DemoPage& page : blocks) {
+    if (page.LeftColumn.size() > 1) page.LeftColumn.push_back({"Gerar Arquivo", &TForm1::Button18Click, true});
+    pages.push_back(std::move(page));
+  }
+}
+
+std::vector<DemoPage> MakePages() {
+  std::vector<DemoPage> pages;
+  AddBlockPages(pages);
+  pages.push_back({"Funções Adicionais"_w,
+                   {{"Atualizar Tot. Geral e N° ECF"_w, &TForm1::Button16Click},
+                    {"Totalizador Geral", &TForm1::Button11Click},
+                    {"Numero ECF", &TForm1::Button12Click},
+                    {"Meios de Pagamento", &TForm1::Button10Click, true},
+                    {"Criar Lista de Arquivo", &TForm1::Button13Click},
+                    {"Parâmetros de Configuração"_w, &TForm1::Button14Click}},
+                   {{"CPF", &TForm1::Button39Click},
+                    {"CNPJ", &TForm1::Button38Click},
+                    {"Insc. Est.", &TForm1::Button36Click},
+                    {"Ind Cancelamento", &TForm1::Button51Click},
+                    {"Mensuração  Estoque"_w, &TForm1::Button86Click},
+                    {"IND_TIPO_ACRESC_SUBT", &TForm1::Button89Click},
+                    {"Ind_ordem_aplicacao", &TForm1::Button102Click},
+                    {"Indicador IAT", &TForm1::Button29Click},
+                    {"Indicador IPPT", &TForm1::Button43Click},
+                    {"Versão da DLL"_w, &TForm1::Button54Click},
+                    {"Indicador Estorno", &TForm1::Button3Click}}});
   return pages;
 }
 
-std::size_t TForm1::InitialPage() { return 5; }  // "Bloco F"
+}  // namespace
+
+const std::vector<DemoPage>& TForm1::Pages() {
+  static const std::vector<DemoPage> pages = MakePages();
+  return pages;
+}
+
+std::size_t TForm1::InitialPage() {
+  const std::vector<DemoPage>& pages = Pages();
+  return static_cast<std::size_t>(
+      std::find_if(pages.begin(), pages.end(), [](const DemoPage& p) { return p.Caption == "Bloco F"; }) -
+      pages.begin());
+}
 
 const DemoButton& TForm1::ExitButton() {
   static const DemoButton exit{"Sai&r", &TForm1::Button95Click};

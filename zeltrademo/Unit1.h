@@ -8,7 +8,7 @@
 // the Windows program and in the tests.
 //
 // How a record button drives the library, with its record's sample values
-// (samples/samples.h), in three patterns:
+// (samples/samples.h), in three steps taken from the record's role:
 //   opening: Inicia_ZELTRA, then the record function;
 //   plain:   the record function only;
 //   closing: the record function, then Finaliza_ZELTRA.
@@ -43,7 +43,8 @@ struct PrinterValue;  // the grand total or the serial number, as the printer gi
 struct DemoButton {
   std::string_view Caption;  // Windows-1252; '&' marks the access key
   void (TForm1::*OnClick)(const DemoButton& Sender);
-  bool GapBefore = false;  // a gap separates it from the button above
+  bool GapBefore = false;        // a gap separates it from the button above
+  std::string_view Record = {};  // a record button's record code ("D2")
 };
 
 // A page of the inner page control, with its buttons top to bottom.
@@ -102,53 +103,12 @@ class TForm1 {
   static std::string MyEncrypt(std::string_view text, uint16_t key);
   static std::string MyDecrypt(std::string_view text, uint16_t key);
 
-  // Record buttons, page by page in record order.
-  void Button56Click(const DemoButton& Sender);   // Registro A2, opening
-  void Button17Click(const DemoButton& Sender);   // Registro B1, opening
-  void Button20Click(const DemoButton& Sender);   // Registro B2
-  void Button22Click(const DemoButton& Sender);   // Registro B9, closing
-  void Button24Click(const DemoButton& Sender);   // Registro C1, opening
-  void Button226Click(const DemoButton& Sender);  // Registro C2
-  void Button26Click(const DemoButton& Sender);   // Registro C9, closing
-  void Button21Click(const DemoButton& Sender);   // Registro D1, opening
-  void Button1Click(const DemoButton& Sender);    // Registro D2
-  void Button15Click(const DemoButton& Sender);   // Registro D3
-  void Button2Click(const DemoButton& Sender);    // Registro D9, closing
-  void Button59Click(const DemoButton& Sender);   // Registro E1, opening
-  void Button185Click(const DemoButton& Sender);  // Registro E2
-  void Button57Click(const DemoButton& Sender);   // Registro E3, opening
-  void Button186Click(const DemoButton& Sender);  // Registro E9, closing
-  void Button31Click(const DemoButton& Sender);   // Registro F1, opening
-  void Button32Click(const DemoButton& Sender);   // Registro F2
-  void Button33Click(const DemoButton& Sender);   // Registro F3
-  void Button34Click(const DemoButton& Sender);   // Registro F9, closing
-  void Button50Click(const DemoButton& Sender);   // Registro G1, opening
-  void Button52Click(const DemoButton& Sender);   // Registro G2
-  void Button53Click(const DemoButton& Sender);   // Registro G9, closing
-  void Button46Click(const DemoButton& Sender);   // Registro L1, opening
-  void Button47Click(const DemoButton& Sender);   // Registro L2
-  void Button48Click(const DemoButton& Sender);   // Registro L9, closing
-  void Button41Click(const DemoButton& Sender);   // Registro M1, opening
-  void Button42Click(const DemoButton& Sender);   // Registro M2
-  void Button44Click(const DemoButton& Sender);   // Registro M9, closing
-  void Button5Click(const DemoButton& Sender);    // Registro N1, opening
-  void Button117Click(const DemoButton& Sender);  // Registro N2
-  void Button116Click(const DemoButton& Sender);  // Registro N3
-  void Button118Click(const DemoButton& Sender);  // Registro N9, closing
-  void Button4Click(const DemoButton& Sender);    // Registro P1, opening
-  void Button6Click(const DemoButton& Sender);    // Registro P2
-  void Button8Click(const DemoButton& Sender);    // Registro P9, closing
-  void Button134Click(const DemoButton& Sender);  // Registro R01, opening
-  void Button139Click(const DemoButton& Sender);  // Registro R02
-  void Button140Click(const DemoButton& Sender);  // Registro R03
-  void Button176Click(const DemoButton& Sender);  // Registro R04
-  void Button175Click(const DemoButton& Sender);  // Registro R05
-  void Button174Click(const DemoButton& Sender);  // Registro R06
-  void Button173Click(const DemoButton& Sender);  // Registro R07, closing
-  void Button23Click(const DemoButton& Sender);   // Registro T1, opening
-  void Button25Click(const DemoButton& Sender);   // Registro T2
-  void Button28Click(const DemoButton& Sender);   // Registro T9, closing
-  void Button55Click(const DemoButton& Sender);   // Registro U1, opening
+  // The record buttons, one per record type of samples::kRecords: each
+  // writes its record's sample, after opening the session or before closing
+  // it as the record's step asks (see RecordButtonClick in Unit1.cpp).
+  void RecordButtonClick(const DemoButton& Sender);
+  // "Registro N3": one N3 record for every file of the authenticated-file list.
+  void Button116Click(const DemoButton& Sender);
 
   // "Gerar Arquivo" of every block page but A and U: signs the register file
   // of the output directory and closes the session.

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "assinador.h"
-#include "platform/platform.h"
+#include "folder.h"
 
 namespace zeltrademo::file_list {
 
@@ -22,15 +22,15 @@ std::string ListPath(std::string_view outputDirectory) {
 }
 
 std::optional<Failure> Write(const std::string& listPath, const std::string& programFolder, char (&digest)[33]) {
-  if (zg::platform::fileExists(listPath) && std::remove(listPath.c_str()) != 0) return FailureOf(listPath);
+  if (folder::FileExists(listPath) && std::remove(listPath.c_str()) != 0) return FailureOf(listPath);
   std::FILE* list = std::fopen(listPath.c_str(), "wb");
   if (list == nullptr) return FailureOf(listPath);
 
   std::optional<Failure> failed;
   for (const char* pattern : {"*.exe", "*.dll"}) {
-    for (const std::string& name : zg::platform::listFolder(programFolder, pattern)) {
-      const std::string path = zg::platform::joinPath(programFolder, name);
-      if (!zg::platform::fileExists(path)) continue;  // a folder whose name matches
+    for (const std::string& name : folder::ListFolder(programFolder, pattern)) {
+      const std::string path = folder::JoinPath(programFolder, name);
+      if (!folder::FileExists(path)) continue;  // a folder whose name matches
       md5DoArquivo(path.c_str(), digest);
       const std::string line = path + "; " + digest + "\r\n";
       if (std::fwrite(line.data(), 1, line.size(), list) != line.size()) {

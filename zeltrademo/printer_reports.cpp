@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "ImpFiscal.h"
-#include "engine/cp1252.h"
+#include "windows1252.h"
 
 namespace zeltrademo::reports {
 
-using namespace zg::literals;  // "..."_w: a Windows-1252 text written in UTF-8
+using namespace zeltrademo::literals;  // "..."_w: a Windows-1252 text written in UTF-8
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
-#include "engine/cp1252.h"
 #include "pictures.h"
+#include "windows1252.h"
 
 namespace zeltrademo::win32 {
 
-using namespace zg::literals;
+using namespace zeltrademo::literals;
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "engine/cp1252.h"
+#include "windows1252.h"
 
 namespace zeltrademo::win32 {
 
-using namespace zg::literals;
+using namespace zeltrademo::literals;
 
 namespace {
 
