@@ -7,9 +7,9 @@
 #include <streambuf>
 
 #include "console.h"
-#include "engine/cp1252.h"
 #include "engine/record_types.h"
 #include "files.h"
+#include "platform/cp1252.h"
 #include "reference.h"
 #include "test_keys.h"
 #include "zeltra_cli_kit.h"

@@ -6,8 +6,8 @@
 #include <streambuf>
 
 #include "ead.h"
-#include "engine/cp1252.h"
 #include "files.h"
+#include "platform/cp1252.h"
 #include "rsa_pem.h"
 #include "test_keys.h"
 #include "zeltra_cli_kit.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "console.h"
-#include "engine/cp1252.h"
 #include "engine/record_types.h"
 #include "files.h"
 #include "generate.h"
+#include "platform/cp1252.h"
 #include "records/record_index.h"
 #include "reference.h"
 #include "sign.h"

@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "console.h"
-#include "engine/cp1252.h"
 #include "files.h"
+#include "platform/cp1252.h"
 
 namespace zeltra::tool {
 

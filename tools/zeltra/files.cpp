@@ -6,7 +6,7 @@
 
 #include "console.h"
 #include "ead.h"
-#include "engine/cp1252.h"
+#include "platform/cp1252.h"
 
 namespace zeltra::tool {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "console.h"
-#include "engine/cp1252.h"
 #include "engine/fields.h"
 #include "engine/session.h"
 #include "files.h"
+#include "platform/cp1252.h"
 #include "records/record_index.h"
 #include "reference.h"
 #include "verify.h"

@@ -1,8 +1,8 @@
 #include "input.h"
 
-#include "engine/cp1252.h"
 #include "engine/fields.h"
 #include "files.h"
+#include "platform/cp1252.h"
 #include "records/record_index.h"
 #include "reference.h"
 #include "verify.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/cp1252.h"
 #include "engine/fields.h"
+#include "platform/cp1252.h"
 #include "records/record_index.h"
 
 namespace zeltra::tool {

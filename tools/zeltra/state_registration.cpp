@@ -1,7 +1,7 @@
 #include "state_registration.h"
 
-#include "engine/cp1252.h"
 #include "engine/fields.h"
+#include "platform/cp1252.h"
 #include "validators/identifiers.h"
 
 namespace zeltra::tool {

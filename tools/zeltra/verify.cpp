@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "engine/cp1252.h"
 #include "engine/fields.h"
 #include "engine/record_types.h"
 #include "files.h"
+#include "platform/cp1252.h"
 #include "records/record_index.h"
 #include "reference.h"
 #include "state_registration.h"
