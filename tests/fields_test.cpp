@@ -2,8 +2,12 @@
 // test's own (the ordering rules need record types the tests choose).
 #include "engine/fields.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/session.h"
 #include "platform/cp1252.h"
+#include "records/record_index.h"
 #include "testkit/testkit.h"
 
 namespace zt {
@@ -149,15 +153,19 @@ class Engine : public LibraryTest {
 
 TEST_F(Engine, RecordTypeIndexAndLaterRecords) {
   const zg::RecordTypeTable& table = session_.recordTypes();
-  EXPECT_EQ(table.index("A2"), 1);
-  EXPECT_EQ(table.index("R01"), 13);
-  EXPECT_EQ(table.index("U1"), 46);
+  // Row k of the table is the k-th record type of the list, in file order.
+  const std::span<const zg::RecordIndexEntry> list = zg::recordIndex();
+  ASSERT_EQ(list.size() + 1, static_cast<std::size_t>(zg::RecordTypeTable::kRows));
+  for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(table.index(list[i].code), static_cast<int>(i) + 1);
   EXPECT_EQ(table.index("a2"), 0);
   EXPECT_EQ(table.index("Z9"), 0);
+  const auto u1 = std::find_if(list.begin(), list.end(), [](const zg::RecordIndexEntry& e) { return e.code == "U1"; });
+  ASSERT_NE(u1, list.end());
+  const int u1Row = static_cast<int>(u1 - list.begin()) + 1;
   ASSERT_EQ(write("U1"), 0);
-  EXPECT_FALSE(table.hasLaterRecords(46));
-  EXPECT_FALSE(table.hasLaterRecords(47));
-  EXPECT_TRUE(table.hasLaterRecords(45));
+  EXPECT_FALSE(table.hasLaterRecords(u1Row));
+  EXPECT_FALSE(table.hasLaterRecords(zg::RecordTypeTable::kRows));
+  EXPECT_TRUE(table.hasLaterRecords(u1Row - 1));
 }
 
 TEST_F(Engine, SequenceBreakSkipsTheNextTypeAndCountsOnlyAccepted) {

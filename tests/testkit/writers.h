@@ -44,7 +44,7 @@ struct WriterRef {
 #define ZT_WRITER(code, n) \
   ::zt::WriterRef { #code, n, ::zt::bind(Registro##code) }
 
-// All 46 writers by record code.
+// The writer of every record type of the list, by record code.
 const std::map<std::string, Writer>& writers();
 inline int32_t write(const std::string& code, const Arguments& arguments) { return writers().at(code)(arguments); }
 
