@@ -24,33 +24,10 @@ TEST(Cp1252Literal, ConvertsAccentsAndTheHighPunctuation) {
 }
 
 TEST(FieldHelpers, FiltersAndPads) {
-  EXPECT_EQ(zg::filterAlphaChars("a\x01|b!c\x1F\x7F\xFF "), "abc\xFF ");
   EXPECT_EQ(zg::filterDigits("R$ -1.234,56"), "123456");
   EXPECT_EQ(zg::padRightBlanks("ab", 4), "ab  ");
   EXPECT_EQ(zg::padRightBlanks("abcde", 4), "abcde");
   EXPECT_EQ(zg::padRightBlanks("ab", 0), "");
-  EXPECT_EQ(zg::padLeftZeros("12", 5), "00012");
-  EXPECT_EQ(zg::padLeftZeros("123456", 5), "123456");
-  EXPECT_EQ(zg::padLeftZeros("12", 0), "");
-}
-
-TEST(FieldHelpers, WidthZeroEmptiesTheValueAndLogsNothing) {
-  zg::RecordLists lists;
-  std::string alpha = "something long", numeric = "123";
-  zg::formatAlphaField(lists, alpha, 0, "desc");
-  zg::formatNumericField(lists, numeric, 0, "desc");
-  EXPECT_EQ(alpha, "");
-  EXPECT_EQ(numeric, "");
-  EXPECT_TRUE(lists.empty());
-}
-
-TEST(FieldHelpers, EmptyNumericIsZerosLoggedWithAnEmptyRawValue) {
-  zg::RecordLists lists;
-  std::string value;
-  zg::formatNumericField(lists, value, 6, "Valor");
-  EXPECT_EQ(value, "000000");
-  EXPECT_EQ(lists.recordLog, std::vector<std::string>{"\tValor\t -> 000000"});
-  EXPECT_TRUE(lists.observations.empty());
 }
 
 // Which texts read as dates: day and month of one or two digits, a year of two

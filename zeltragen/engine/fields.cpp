@@ -20,14 +20,6 @@ std::string_view trimControls(std::string_view text) {
   return text;
 }
 
-std::string filterAlphaChars(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char ch : text)
-    if (isAlphaFieldChar(static_cast<unsigned char>(ch))) out += ch;
-  return out;
-}
-
 std::string filterDigits(std::string_view text) {
   std::string out;
   for (const char ch : text)
@@ -39,14 +31,6 @@ std::string padRightBlanks(std::string_view text, std::size_t width) {
   if (width == 0) return {};
   std::string out(text);
   if (out.size() < width) out.append(width - out.size(), ' ');
-  return out;
-}
-
-std::string padLeftZeros(std::string_view text, std::size_t width) {
-  if (width == 0) return {};
-  if (text.size() >= width) return std::string(text);
-  std::string out(width - text.size(), '0');
-  out += text;
   return out;
 }
 
@@ -130,30 +114,6 @@ std::string fieldLogLine(std::string_view description, std::string_view raw, std
   line += " -> ";
   line += formatted;
   return line;
-}
-
-void formatAlphaField(RecordLists& lists, std::string& value, std::size_t width, std::string_view description) {
-  if (width == 0) {
-    value.clear();
-    return;
-  }
-  std::string formatted;
-  const std::size_t passed = formatAlphaInto(formatted, value, width);
-  if (passed > width) lists.observations.push_back(overLengthObservation(description, width, passed));
-  lists.recordLog.push_back(fieldLogLine(description, value, formatted));
-  value = std::move(formatted);
-}
-
-void formatNumericField(RecordLists& lists, std::string& value, std::size_t width, std::string_view description) {
-  if (width == 0) {
-    value.clear();
-    return;
-  }
-  std::string formatted;
-  const std::size_t passed = formatNumericInto(formatted, value, width);
-  if (passed > width) lists.observations.push_back(overLengthObservation(description, width, passed));
-  lists.recordLog.push_back(fieldLogLine(description, value, formatted));
-  value = std::move(formatted);
 }
 
 bool isValidDate(int year, int month, int day) {

@@ -34,17 +34,10 @@ constexpr bool isDigitChar(unsigned char ch) { return ch >= '0' && ch <= '9'; }
 bool isBlank(std::string_view text);
 std::string_view trimControls(std::string_view text);  // drops characters 0..32 at both ends
 
-std::string filterAlphaChars(std::string_view text);
 std::string filterDigits(std::string_view text);
 std::string padRightBlanks(std::string_view text, std::size_t width);
-std::string padLeftZeros(std::string_view text, std::size_t width);
 
-// Formats the value in place to the field's width and adds its log line (and
-// an over-length observation) to the lists. Width 0 empties the value silently.
-void formatAlphaField(RecordLists& lists, std::string& value, std::size_t width, std::string_view description);
-void formatNumericField(RecordLists& lists, std::string& value, std::size_t width, std::string_view description);
-
-// The formatting steps alone, into a buffer the caller reuses from record to
+// The formatting steps, into a buffer the caller reuses from record to
 // record: `out` becomes exactly width characters. The result is the length
 // the value had before the cut (characters kept by the filter, or digits);
 // above the width it is reported as an over-length observation.
