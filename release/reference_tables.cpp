@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/record_layout.h"
 #include "engine/record_types.h"
 #include "platform/cp1252.h"
 #include "records/record_index.h"
@@ -19,18 +20,6 @@
 #include "validators/code_validators.h"
 
 namespace {
-
-std::string_view kindName(zg::FieldKind kind) {
-  switch (kind) {
-    case zg::FieldKind::Alpha:
-      return "alpha";
-    case zg::FieldKind::Numeric:
-      return "numeric";
-    case zg::FieldKind::Date:
-      return "date";
-  }
-  return "?";
-}
 
 std::string_view keyName(zg::CodeKey key) {
   switch (key) {
@@ -98,9 +87,9 @@ int main() {
       const zg::FieldLayout& field = layout->fields[i];
       const std::string_view counted =
           i < layout->argumentCount() ? "" : layout->countedCodes[i - layout->argumentCount()];
-      std::cout << "field\t" << code << '\t' << i << '\t' << kindName(field.kind) << '\t' << int{field.width} << '\t'
-                << first << '\t' << first + field.width - 1 << '\t' << zg::toUtf8(field.description) << '\t' << counted
-                << '\n';
+      std::cout << "field\t" << code << '\t' << i << '\t' << zg::fieldKindName(field.kind) << '\t' << int{field.width}
+                << '\t' << first << '\t' << first + field.width - 1 << '\t' << zg::toUtf8(field.description) << '\t'
+                << counted << '\n';
       first += field.width;
     }
     for (const zg::CheckLayout& check : layout->checks)

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "engine/session.h"
+#include "platform/ascii.h"
 #include "platform/cp1252.h"
 #include "records/record_index.h"
 #include "testkit/testkit.h"
@@ -28,6 +30,18 @@ TEST(FieldHelpers, FiltersAndPads) {
   EXPECT_EQ(zg::padRightBlanks("ab", 4), "ab  ");
   EXPECT_EQ(zg::padRightBlanks("abcde", 4), "abcde");
   EXPECT_EQ(zg::padRightBlanks("ab", 0), "");
+}
+
+// Digits and letters by their ASCII ranges alone: the Windows-1252 superscripts
+// and accented letters are neither digits nor letters to change.
+TEST(FieldHelpers, AsciiDigitsAndUpperCase) {
+  const std::pair<std::string_view, bool> digitCases[] = {
+      {"", true},    {"0123456789", true}, {"12a", false},       {" 12", false},
+      {"/:", false}, {"1\xB9", false},     {"1\xB2\xB3", false}, {std::string_view("1\0", 2), false}};
+  for (const auto& [text, expected] : digitCases) EXPECT_EQ(zg::allDigits(text), expected) << '"' << text << '"';
+  const std::pair<char, char> upperCases[] = {{'a', 'A'}, {'m', 'M'}, {'z', 'Z'}, {'A', 'A'},       {'`', '`'},
+                                              {'{', '{'}, {'1', '1'}, {'@', '@'}, {'\xE7', '\xE7'}, {'\xFF', '\xFF'}};
+  for (const auto& [ch, expected] : upperCases) EXPECT_EQ(zg::asciiUpper(ch), expected) << ch;
 }
 
 // Which texts read as dates: day and month of one or two digits, a year of two

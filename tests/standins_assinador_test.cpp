@@ -4,11 +4,11 @@
 #include <gcrypt.h>
 
 #include <array>
-#include <cctype>
 #include <fstream>
 #include <vector>
 
 #include "assinador.h"
+#include "platform/ascii.h"
 #include "testkit/testkit.h"
 
 namespace zt {
@@ -208,8 +208,8 @@ TEST_F(Signer, FlagZeroOnlyFillsTheBufferAndKeyCaseDoesNotMatter) {
   const std::string path = write("ZELTRA.txt", kRegister);
   std::string modulus = testKey().modulus;
   std::string exponent = testKey().exponent;
-  for (char& ch : modulus) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  for (char& ch : exponent) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  for (char& ch : modulus) ch = zg::asciiUpper(ch);
+  for (char& ch : exponent) ch = zg::asciiUpper(ch);
   std::array<char, 257> buffer{};
   EXPECT_EQ(geraEAD(path.c_str(), modulus.c_str(), exponent.c_str(), buffer.data(), 0), 1);
   EXPECT_EQ(read("ZELTRA.txt"), kRegister);

@@ -200,8 +200,7 @@ void toFileDate(std::string& value, const platform::RegionalSettings& regional) 
 
 bool isValidFileDate(std::string_view value) {
   if (isBlank(value) || value.size() < 8) return false;
-  for (std::size_t i = 0; i < 8; ++i)
-    if (!isDigitChar(static_cast<unsigned char>(value[i]))) return false;
+  if (!allDigits(value.substr(0, 8))) return false;
   auto number = [&](std::size_t at, std::size_t n) {
     int v = 0;
     for (std::size_t i = at; i < at + n; ++i) v = v * 10 + (value[i] - '0');

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/platform.h"
 
 namespace zg {
@@ -29,7 +30,6 @@ constexpr bool isAlphaFieldChar(unsigned char ch) {
   return ch >= 32 && ch != '!' && ch != '|' && ch != 0x7F && ch != 0x81 && ch != 0x8D && ch != 0x8F && ch != 0x90 &&
          ch != 0x9D;
 }
-constexpr bool isDigitChar(unsigned char ch) { return ch >= '0' && ch <= '9'; }
 // Blank: empty, or only characters 0..32.
 bool isBlank(std::string_view text);
 std::string_view trimControls(std::string_view text);  // drops characters 0..32 at both ends

@@ -17,6 +17,19 @@ enum class FieldKind : std::uint8_t {
   Date,     // regional short date turned into YYYYMMDD, then numeric of width 8
 };
 
+// The kind's name in the field tables that programs read: "alpha", "numeric", "date".
+constexpr std::string_view fieldKindName(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Alpha:
+      return "alpha";
+    case FieldKind::Numeric:
+      return "numeric";
+    case FieldKind::Date:
+      return "date";
+  }
+  return "?";
+}
+
 struct FieldLayout {
   std::string_view description;  // Windows-1252, unpadded
   FieldKind kind;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/fields.h"
+#include "platform/ascii.h"
 #include "validators/decimal.h"
 
 namespace zg {
@@ -13,8 +14,6 @@ namespace zg {
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
-
-constexpr char upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 // The lists of codes are compiled, when the library is built, into sorted
 // intervals of packed keys, so a lookup is a binary search instead of a walk
@@ -25,7 +24,7 @@ constexpr std::size_t kMaxPackedLength = 7;
 
 constexpr std::uint64_t packKey(std::string_view text, bool anyCase) {
   std::uint64_t key = text.size();
-  for (const char ch : text) key = key << 8 | static_cast<unsigned char>(anyCase ? upper(ch) : ch);
+  for (const char ch : text) key = key << 8 | static_cast<unsigned char>(anyCase ? asciiUpper(ch) : ch);
   return key;
 }
 
@@ -103,12 +102,6 @@ constexpr CodeList kLists[] = {
     ZG_CODE_VALIDATORS(ZG_CODE_LIST)
 #undef ZG_CODE_LIST
 };
-
-bool allDigits(std::string_view text) {
-  for (const char ch : text)
-    if (!isDigitChar(static_cast<unsigned char>(ch))) return false;
-  return true;
-}
 
 // The key equals a code of the list (letters a..z as A..Z in an any-case
 // list), or is a code of digits within one of its spans.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/fields.h"
+#include "platform/ascii.h"
 #include "validators/decimal.h"
 
 namespace zg {
@@ -76,7 +77,7 @@ bool readStateCode(std::string_view value, char (&code)[2]) {
       continue;
     }
     if (blankAfter || n == 2) return false;  // a blank inside, or a third character
-    code[n++] = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+    code[n++] = asciiUpper(ch);
   }
   return n == 2;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/fields.h"
+#include "platform/ascii.h"
 #include "validators/identifiers.h"
 
 namespace zg {
@@ -285,9 +286,8 @@ const StateRules* rulesOf(std::string_view state) {
 // "ISENTO" in any case: exempt businesses write it instead of a number.
 bool isExempt(std::string_view text) {
   constexpr std::string_view kExempt = "ISENTO";
-  return text.size() == kExempt.size() && std::equal(text.begin(), text.end(), kExempt.begin(), [](char a, char b) {
-           return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
-         });
+  return text.size() == kExempt.size() &&
+         std::equal(text.begin(), text.end(), kExempt.begin(), [](char a, char b) { return asciiUpper(a) == b; });
 }
 
 bool isMaskChar(char ch) { return ch == '.' || ch == '/' || ch == '-' || ch == ' '; }
