@@ -3,10 +3,14 @@
 // (whole value with one trailing bar, first N characters, first character,
 // digit keys, whole values read as integers) and the two forms of vCST_ICMS.
 // The expected codes are written here from the documented tables.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <span>
+#include <string_view>
 
 #include "testkit/testkit.h"
+#include "validators/code_validator_list.h"
 
 namespace zt {
 namespace {
@@ -191,6 +195,23 @@ TEST(CodedValidators, EveryOneAcceptsItsCodesAndRejectsNearMisses) {
   for (const Coded& v : kValidators) {
     for (const std::string& code : v.accepted) EXPECT_EQ(v.check(Texto(code)), 1) << v.name << "(\"" << code << "\")";
     for (const std::string& code : v.rejected) EXPECT_EQ(v.check(Texto(code)), 0) << v.name << "(\"" << code << "\")";
+  }
+}
+
+// Every validator of the list has its case above, with codes it accepts.
+TEST(CodedValidators, EveryListedValidatorHasACase) {
+  const std::string_view listed[] = {
+#define ZT_LISTED_VALIDATOR(name, key, test, codes, low, high) #name,
+      ZG_CODE_VALIDATORS(ZT_LISTED_VALIDATOR)
+#undef ZT_LISTED_VALIDATOR
+  };
+  for (const std::string_view name : listed) {
+    const auto found =
+        std::find_if(std::begin(kValidators), std::end(kValidators), [&](const Coded& v) { return v.name == name; });
+    if (found == std::end(kValidators))
+      ADD_FAILURE() << name << " has no case in kValidators";
+    else
+      EXPECT_FALSE(found->accepted.empty()) << name << " has a case without accepted codes";
   }
 }
 
