@@ -4,9 +4,9 @@
 // would refuse them (P2's tax situation, F2's delegating CNPJ and G2's date
 // written without separators) or cut them (values longer than their field),
 // so the sample file is written without errors or observations.
-#include "engine/cp1252.h"
 #include "engine/fields.h"
 #include "generate.h"
+#include "platform/cp1252.h"
 #include "records/record_index.h"
 #include "reference.h"
 #include "samples/samples.h"
