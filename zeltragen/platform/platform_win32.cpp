@@ -107,12 +107,13 @@ bool removeFile(const std::string& path) {
   return ::DeleteFileW(wide.c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
-bool appendToFile(const std::string& path, std::string_view bytes) {
-  const std::wstring wide = longPath(path);
-  if (wide.empty()) return false;
-  const HANDLE file = ::CreateFileW(wide.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+namespace {
+// Writes all of the bytes to the file opened for appending, and closes it. A
+// write cut short (a full disk) takes back what it wrote, so the file never
+// ends in a part of a line: append access cannot shorten a file, so this rare
+// path opens it once more for writing, with reopen.
+template <typename Reopen>
+bool appendAndClose(HANDLE file, std::string_view bytes, Reopen&& reopen) {
   DWORD written = 0;
   bool ok = bytes.empty() || (::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
                               written == bytes.size());
@@ -120,11 +121,7 @@ bool appendToFile(const std::string& path, std::string_view bytes) {
   const bool cut = !ok && written > 0 && ::GetFileSizeEx(file, &end);
   if (!::CloseHandle(file)) ok = false;
   if (cut) {
-    // A write cut short (a full disk) takes back what it wrote, so the file
-    // never ends in a part of a line. Append access cannot shorten a file:
-    // this rare path opens it once more for writing.
-    const HANDLE again = ::CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE again = reopen();
     if (again != INVALID_HANDLE_VALUE) {
       end.QuadPart -= written;
       if (::SetFilePointerEx(again, end, nullptr, FILE_BEGIN)) ::SetEndOfFile(again);
@@ -132,6 +129,19 @@ bool appendToFile(const std::string& path, std::string_view bytes) {
     }
   }
   return ok;
+}
+}  // namespace
+
+bool appendToFile(const std::string& path, std::string_view bytes) {
+  const std::wstring wide = longPath(path);
+  if (wide.empty()) return false;
+  const HANDLE file = ::CreateFileW(wide.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  return appendAndClose(file, bytes, [&] {
+    return ::CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  });
 }
 
 namespace {
@@ -310,24 +320,9 @@ bool OutputFolder::append(std::string_view name, std::string_view bytes) {
     ::CloseHandle(file);
     return false;
   }
-  DWORD written = 0;
-  bool ok = bytes.empty() || (::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                              written == bytes.size());
-  LARGE_INTEGER end{};
-  const bool cut = !ok && written > 0 && ::GetFileSizeEx(file, &end);
-  if (!::CloseHandle(file)) ok = false;
-  if (cut) {
-    // A write cut short (a full disk) takes back what it wrote, so the file
-    // never ends in a part of a line. Append access cannot shorten a file:
-    // this rare path opens it once more for writing.
-    const HANDLE again = openInFolder(handle_, name, FILE_WRITE_DATA, FILE_OPEN, FILE_NON_DIRECTORY_FILE, status);
-    if (again != INVALID_HANDLE_VALUE) {
-      end.QuadPart -= written;
-      if (::SetFilePointerEx(again, end, nullptr, FILE_BEGIN)) ::SetEndOfFile(again);
-      ::CloseHandle(again);
-    }
-  }
-  return ok;
+  return appendAndClose(file, bytes, [&] {
+    return openInFolder(handle_, name, FILE_WRITE_DATA, FILE_OPEN, FILE_NON_DIRECTORY_FILE, status);
+  });
 }
 
 std::string moduleFolder() {
