@@ -13,14 +13,17 @@ constexpr std::string_view kSequenceBreak = "\tQuebra de sequência conforme Ló
 // A namespace-level constant: clang 14 crashes on this literal as the initialiser of a local std::string.
 constexpr std::string_view kSingleOccurrence = "-1   Só deve haver 1(um) "_w;
 
+constexpr std::string_view kCountTooLarge = "-3   Quantidade de registros "_w;
+constexpr std::string_view kDigits = " dígitos"_w;
+
 std::string countTooLargeError(std::string_view code, std::string_view count, std::size_t width) {
-  std::string error("-3   Quantidade de registros "_w);
+  std::string error(kCountTooLarge);
   error += code;
   error += " (";
   error += count;
   error += ") maior que o campo comporta: ";
   error += std::to_string(width);
-  error += " dígitos"_w;
+  error += kDigits;
   return error;
 }
 
