@@ -7,7 +7,6 @@
 #include <cstring>
 #include <deque>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -18,7 +17,10 @@
 #include "file_list.h"
 #include "folder.h"
 #include "printer_reports.h"
+#include "printer_status.h"
+#include "record_functions.h"
 #include "samples/samples.h"
+#include "signing_key.h"
 #include "windows1252.h"
 
 namespace zeltrademo {
@@ -132,56 +134,6 @@ void TForm1::StoreIfChanged(CSimpleIniA& ini, const std::string& path, const cha
 
 namespace {
 
-template <typename... Texts, std::size_t... I>
-int32_t CallWith(int32_t(ZELTRA_CALL* record)(Texts...), const std::string_view* values, std::index_sequence<I...>) {
-  return record(Texto(values[I])...);
-}
-
-// Calls the record function with the sample's values, one for each of its arguments.
-template <typename... Texts>
-int32_t Write(int32_t(ZELTRA_CALL* record)(Texts...), std::span<const std::string_view> sample) {
-  if (sample.size() != sizeof...(Texts)) throw std::logic_error("a sample gives every argument of its record function");
-  return CallWith(record, sample.data(), std::index_sequence_for<Texts...>{});
-}
-
-// The record function of each record type, in the order of samples::kRecords.
-struct RecordWriter {
-  std::string_view code;
-  int32_t (*write)(std::span<const std::string_view> sample);
-};
-#define ZELTRADEMO_WRITER(code)                                                                    \
-  {                                                                                                \
-#code, [](std::span <const std::string_view> sample) { return Write(Registro##code, sample); } \
-  }
-// clang-format off
-constexpr RecordWriter kWriters[] = {
-    ZELTRADEMO_WRITER(A2),
-    ZELTRADEMO_WRITER(D1), ZELTRADEMO_WRITER(D2), ZELTRADEMO_WRITER(D3), ZELTRADEMO_WRITER(D9),
-    ZELTRADEMO_WRITER(E1), ZELTRADEMO_WRITER(E2), ZELTRADEMO_WRITER(E3), ZELTRADEMO_WRITER(E9),
-    ZELTRADEMO_WRITER(P1), ZELTRADEMO_WRITER(P2), ZELTRADEMO_WRITER(P9),
-    ZELTRADEMO_WRITER(R01), ZELTRADEMO_WRITER(R02), ZELTRADEMO_WRITER(R03), ZELTRADEMO_WRITER(R04),
-    ZELTRADEMO_WRITER(R05), ZELTRADEMO_WRITER(R06), ZELTRADEMO_WRITER(R07),
-    ZELTRADEMO_WRITER(C1), ZELTRADEMO_WRITER(C2), ZELTRADEMO_WRITER(C9),
-    ZELTRADEMO_WRITER(N1), ZELTRADEMO_WRITER(N2), ZELTRADEMO_WRITER(N3), ZELTRADEMO_WRITER(N9),
-    ZELTRADEMO_WRITER(T1), ZELTRADEMO_WRITER(T2), ZELTRADEMO_WRITER(T9),
-    ZELTRADEMO_WRITER(F1), ZELTRADEMO_WRITER(F2), ZELTRADEMO_WRITER(F3), ZELTRADEMO_WRITER(F9),
-    ZELTRADEMO_WRITER(M1), ZELTRADEMO_WRITER(M2), ZELTRADEMO_WRITER(M9),
-    ZELTRADEMO_WRITER(L1), ZELTRADEMO_WRITER(L2), ZELTRADEMO_WRITER(L9),
-    ZELTRADEMO_WRITER(G1), ZELTRADEMO_WRITER(G2), ZELTRADEMO_WRITER(G9),
-    ZELTRADEMO_WRITER(B1), ZELTRADEMO_WRITER(B2), ZELTRADEMO_WRITER(B9),
-    ZELTRADEMO_WRITER(U1),
-};
-// clang-format on
-#undef ZELTRADEMO_WRITER
-
-constexpr bool WritersFollowTheSamples() {
-  if (std::size(kWriters) != std::size(samples::kRecords)) return false;
-  for (std::size_t i = 0; i < std::size(kWriters); ++i)
-    if (kWriters[i].code != samples::kRecords[i].code) return false;
-  return true;
-}
-static_assert(WritersFollowTheSamples(), "one record function per sample, in the samples' order");
-
 // How a record button stands in the session.
 enum class Step { Opening, Plain, Closing };
 
@@ -208,12 +160,9 @@ Step StepOf(std::string_view code) {
 }  // namespace
 
 void TForm1::RecordButtonClick(const DemoButton& Sender) {
-  const auto* writer = std::find_if(std::begin(kWriters), std::end(kWriters),
-                                    [&Sender](const RecordWriter& w) { return w.code == Sender.Record; });
-  if (writer == std::end(kWriters)) throw std::logic_error("no record function for " + std::string(Sender.Record));
   const Step step = StepOf(Sender.Record);
   if (step == Step::Opening) OpenSession();
-  Trata_ZELTRA_Int(Sender, writer->write(samples::buttonArguments(Sender.Record)));
+  Trata_ZELTRA_Int(Sender, record_functions::Write(Sender.Record, samples::buttonArguments(Sender.Record)));
   if (step == Step::Closing) Finaliza_ZELTRA();
 }
 
@@ -238,41 +187,6 @@ void TForm1::Button116Click(const DemoButton& Sender) {
 // ---------------------------------------------------------------------------
 // File generation: the signature of the register file, and the list of the
 // program's own files with their digests.
-
-namespace {
-
-// The two key texts of the signature, read from the key file beside the
-// program at every use and wiped when done. They are shown and logged nowhere.
-struct SigningKey {
-  std::string modulus;
-  std::string exponent;
-  ~SigningKey() {
-    std::fill(modulus.begin(), modulus.end(), '\0');
-    std::fill(exponent.begin(), exponent.end(), '\0');
-  }
-};
-
-// The key file's first two lines, or nullopt when it cannot be read. A key
-// that is not one is left for the signing library to refuse.
-std::optional<SigningKey> ReadSigningKey(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::optional<SigningKey> key(std::in_place);
-  std::string* into = &key->modulus;
-  for (int ch; (ch = std::fgetc(file)) != EOF;) {
-    if (ch == '\n') {
-      if (into == &key->exponent) break;
-      into = &key->exponent;
-    } else if (ch != '\r' && ch != ' ' && ch != '\t') {
-      *into += static_cast<char>(ch);
-    }
-  }
-  if (std::ferror(file)) key.reset();
-  std::fclose(file);
-  return key;
-}
-
-}  // namespace
 
 void TForm1::Button18Click(const DemoButton&) {
   std::array<char, ASSINADOR_EAD_TAMANHO> signature;  // 256 characters and a NUL, not read afterwards
@@ -340,37 +254,11 @@ int32_t ReadFromPrinter(const PrinterValue& value, std::string& buffer) {
   return value.read(buffer.data());
 }
 
-// The two texts that judge a printer status other than 1.
-struct PrinterFailure {
-  int32_t status;
-  std::string_view first;   // information box
-  std::string_view second;  // "Atenção" box with the error icon
-};
-constexpr PrinterFailure kPrinterFailures[] = {
-    {0, "Analisa_iRetorno_ImpFiscal: Erro de Comunicação."_w, "Erro de Comunicação. Verifique!"_w},
-    {-1, "Analisa_iRetorno_ImpFiscal: Erro de Execução na Função."_w, "Erro de Execução na Função. Verifique!"_w},
-    {-2, "Analisa_iRetorno_ImpFiscal: Parâmetro de Comando Inválido."_w, "Parâmetro de Comando Inválido. Verifique!"_w},
-    {-3, "Analisa_iRetorno_ImpFiscal: Alíquota não programada."_w, "Alíquota não programada. Verifique!"_w},
-    {-4, "Analisa_iRetorno_ImpFiscal: Arquivo IMPFISCAL.INI não encontrado."_w,
-     "Arquivo IMPFISCAL.INI não encontrado. Verifique!"_w},
-    {-5, "Analisa_iRetorno_ImpFiscal: Erro ao abrir a porta de comunicação."_w,
-     "Erro ao abrir a porta de comunicação. Verifique!"_w},
-    {-7, "Analisa_iRetorno_ImpFiscal: Banco não localizado no arquivo de configuração ImpFiscal.ini."_w,
-     "Banco não localizado no arquivo de configuração ImpFiscal.ini. Verifique!"_w},
-    {-8, "Analisa_iRetorno_ImpFiscal: Erro ao gravar no arquivo status.txt ou retorno.txt"_w,
-     "Erro ao gravar no arquivo status.txt ou retorno.txt. Verifique!"_w},
-    {-9, "Analisa_iRetorno_ImpFiscal: Erro ao fechar a porta"_w, "Erro ao fechar a porta. Verifique!"_w},
-};
-constexpr PrinterFailure kUnknownPrinterFailure{0, "Analisa_iRetorno_ImpFiscal: Erro Desconhecido."_w,
-                                                "Erro Desconhecido. Verifique!"_w};
-
 }  // namespace
 
 bool TForm1::Analisa_iRetorno_ImpFiscal() {
   if (iRetorno == IMPFISCAL_OK) return true;
-  const auto* known = std::find_if(std::begin(kPrinterFailures), std::end(kPrinterFailures),
-                                   [this](const PrinterFailure& failure) { return failure.status == iRetorno; });
-  const PrinterFailure& failure = known != std::end(kPrinterFailures) ? *known : kUnknownPrinterFailure;
+  const printer_status::Failure& failure = printer_status::FailureOf(iRetorno);
   ShowInformation(failure.first);
   view_.ShowBox("Atenção"_w, BoxIcon::Error, failure.second);
   return false;
@@ -431,68 +319,46 @@ void TForm1::Button14Click(const DemoButton&) {
 }
 
 // ---------------------------------------------------------------------------
-// Validators: each checks one sample and answers in a box captioned after it.
+// Validators: each button checks one sample and answers in a box captioned
+// after it, "<subject> Válido" or "<subject> Inválido".
 
-void TForm1::Button39Click(const DemoButton&) {
-  const bool valid = vCPF(Texto(samples::kCpf)) != 0;
-  view_.ShowBox("Verifica_CPF", BoxIcon::None, valid ? "Integridade de CPF Válido"_w : "Integridade de CPF Inválido"_w);
-}
+namespace {
 
-void TForm1::Button38Click(const DemoButton&) {
-  const bool valid = vCNPJ(Texto(samples::kCnpj)) != 0;
-  view_.ShowBox("Verifica_CNPJ", BoxIcon::None,
-                valid ? "Integridade de CNPJ Válido"_w : "Integridade de CNPJ Inválido"_w);
-}
+struct ValidatorButton {
+  std::string_view caption;     // the button's
+  std::string_view boxCaption;  // the answer's
+  ZeltraBool_t (*check)();      // the validator on its sample
+  std::string_view subject;
+};
 
-// A null pointer is the empty text: registration and state both empty.
-void TForm1::Button36Click(const DemoButton&) {
-  const bool valid = vInscEst(nullptr, nullptr) != 0;
-  view_.ShowBox("Verifica_InscEst", BoxIcon::None,
-                valid ? "Integridade de Insc.Est. Válido"_w : "Integridade de Insc.Est. Inválido"_w);
-}
+// In the order the buttons stand; a null pointer is the empty text (vInscEst:
+// registration and state both empty).
+const ValidatorButton kValidatorButtons[] = {
+    {"CPF", "Verifica_CPF", [] { return vCPF(Texto(samples::kCpf)); }, "Integridade de CPF"},
+    {"CNPJ", "Verifica_CNPJ", [] { return vCNPJ(Texto(samples::kCnpj)); }, "Integridade de CNPJ"},
+    {"Insc. Est.", "Verifica_InscEst", [] { return vInscEst(nullptr, nullptr); }, "Integridade de Insc.Est."},
+    {"Ind Cancelamento", "IND_CANCEL", [] { return vIND_CANCEL(Texto("S")); }, "Indicador de cancelamento"},
+    {"Mensuração  Estoque"_w, "MENS_ESTOQUE", [] { return vMENS_ESTOQUE(Texto("+")); }, "Mensuração do estoque"_w},
+    {"IND_TIPO_ACRESC_SUBT", "IND_TIPO_ACRESC_SUBT", [] { return vIND_TIPO_ACRESC_SUBT(Texto("V")); },
+     "Indicador do Tipo de Acrescimo sobre subtotal"},
+    {"Ind_ordem_aplicacao", "Ind_ordem_aplicacao", [] { return vInd_ordem_aplicacao(Texto("D")); }, "Numero de CFOP"},
+    {"Indicador IAT", "Indicador_IAT", [] { return vIndicador_IAT(Texto("A")); },
+     "Indicador de Arredondamento ou Truncamento"},
+    {"Indicador IPPT", "Indicador_IPPT", [] { return vIndicador_IPPT(Texto("P")); },
+     "Indicador de Produção Própria ou de Terceiro"_w},
+    {"Indicador Estorno", "Indicador_Estorno", [] { return vIndicador_Estorno(Texto("P")); }, "Indicador de estorno"},
+};
 
-void TForm1::Button51Click(const DemoButton&) {
-  const bool valid = vIND_CANCEL(Texto("S")) != 0;
-  view_.ShowBox("IND_CANCEL", BoxIcon::None,
-                valid ? "Indicador de cancelamento Válido"_w : "Indicador de cancelamento Inválido"_w);
-}
+}  // namespace
 
-void TForm1::Button86Click(const DemoButton&) {
-  const bool valid = vMENS_ESTOQUE(Texto("+")) != 0;
-  view_.ShowBox("MENS_ESTOQUE", BoxIcon::None,
-                valid ? "Mensuração do estoque Válido"_w : "Mensuração do estoque Inválido"_w);
-}
-
-void TForm1::Button89Click(const DemoButton&) {
-  const bool valid = vIND_TIPO_ACRESC_SUBT(Texto("V")) != 0;
-  view_.ShowBox("IND_TIPO_ACRESC_SUBT", BoxIcon::None,
-                valid ? "Indicador do Tipo de Acrescimo sobre subtotal Válido"_w
-                      : "Indicador do Tipo de Acrescimo sobre subtotal Inválido"_w);
-}
-
-void TForm1::Button102Click(const DemoButton&) {
-  const bool valid = vInd_ordem_aplicacao(Texto("D")) != 0;
-  view_.ShowBox("Ind_ordem_aplicacao", BoxIcon::None, valid ? "Numero de CFOP Válido"_w : "Numero de CFOP Inválido"_w);
-}
-
-void TForm1::Button29Click(const DemoButton&) {
-  const bool valid = vIndicador_IAT(Texto("A")) != 0;
-  view_.ShowBox("Indicador_IAT", BoxIcon::None,
-                valid ? "Indicador de Arredondamento ou Truncamento Válido"_w
-                      : "Indicador de Arredondamento ou Truncamento Inválido"_w);
-}
-
-void TForm1::Button43Click(const DemoButton&) {
-  const bool valid = vIndicador_IPPT(Texto("P")) != 0;
-  view_.ShowBox("Indicador_IPPT", BoxIcon::None,
-                valid ? "Indicador de Produção Própria ou de Terceiro Válido"_w
-                      : "Indicador de Produção Própria ou de Terceiro Inválido"_w);
-}
-
-void TForm1::Button3Click(const DemoButton&) {
-  const bool valid = vIndicador_Estorno(Texto("P")) != 0;
-  view_.ShowBox("Indicador_Estorno", BoxIcon::None,
-                valid ? "Indicador de estorno Válido"_w : "Indicador de estorno Inválido"_w);
+void TForm1::ValidatorButtonClick(const DemoButton& Sender) {
+  const auto* button = std::find_if(std::begin(kValidatorButtons), std::end(kValidatorButtons),
+                                    [&Sender](const ValidatorButton& b) { return b.caption == Sender.Caption; });
+  if (button == std::end(kValidatorButtons))
+    throw std::logic_error("no validator for the button " + std::string(Sender.Caption));
+  const bool valid = button->check() != 0;
+  view_.ShowBox(button->boxCaption, BoxIcon::None,
+                std::string(button->subject) + std::string(valid ? " Válido"_w : " Inválido"_w));
 }
 
 void TForm1::Button54Click(const DemoButton&) { ShowInformation(std::to_string(Info_Versao())); }
@@ -525,6 +391,15 @@ void AddBlockPages(std::vector<DemoPage>& pages) {
   }
 }
 
+// The validator buttons, with the version's before the last.
+std::vector<DemoButton> ValidatorColumn() {
+  std::vector<DemoButton> column;
+  for (const ValidatorButton& button : kValidatorButtons)
+    column.push_back({button.caption, &TForm1::ValidatorButtonClick});
+  column.insert(column.end() - 1, {"Versão da DLL"_w, &TForm1::Button54Click});
+  return column;
+}
+
 std::vector<DemoPage> MakePages() {
   std::vector<DemoPage> pages;
   AddBlockPages(pages);
@@ -535,17 +410,7 @@ std::vector<DemoPage> MakePages() {
                     {"Meios de Pagamento", &TForm1::Button10Click, true},
                     {"Criar Lista de Arquivo", &TForm1::Button13Click},
                     {"Parâmetros de Configuração"_w, &TForm1::Button14Click}},
-                   {{"CPF", &TForm1::Button39Click},
-                    {"CNPJ", &TForm1::Button38Click},
-                    {"Insc. Est.", &TForm1::Button36Click},
-                    {"Ind Cancelamento", &TForm1::Button51Click},
-                    {"Mensuração  Estoque"_w, &TForm1::Button86Click},
-                    {"IND_TIPO_ACRESC_SUBT", &TForm1::Button89Click},
-                    {"Ind_ordem_aplicacao", &TForm1::Button102Click},
-                    {"Indicador IAT", &TForm1::Button29Click},
-                    {"Indicador IPPT", &TForm1::Button43Click},
-                    {"Versão da DLL"_w, &TForm1::Button54Click},
-                    {"Indicador Estorno", &TForm1::Button3Click}}});
+                   ValidatorColumn()});
   return pages;
 }
 

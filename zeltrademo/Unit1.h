@@ -123,17 +123,10 @@ class TForm1 {
   void Button14Click(const DemoButton& Sender);  // Parâmetros de Configuração: a management report
 
   // Page "Funções Adicionais": validators and version.
-  void Button39Click(const DemoButton& Sender);   // CPF
-  void Button38Click(const DemoButton& Sender);   // CNPJ
-  void Button36Click(const DemoButton& Sender);   // Insc. Est.
-  void Button51Click(const DemoButton& Sender);   // Ind Cancelamento
-  void Button86Click(const DemoButton& Sender);   // Mensuração  Estoque
-  void Button89Click(const DemoButton& Sender);   // IND_TIPO_ACRESC_SUBT
-  void Button102Click(const DemoButton& Sender);  // Ind_ordem_aplicacao
-  void Button29Click(const DemoButton& Sender);   // Indicador IAT
-  void Button43Click(const DemoButton& Sender);   // Indicador IPPT
-  void Button54Click(const DemoButton& Sender);   // Versão da DLL
-  void Button3Click(const DemoButton& Sender);    // Indicador Estorno
+  // One handler for every validator button, each checking its sample (the
+  // table kValidatorButtons in Unit1.cpp).
+  void ValidatorButtonClick(const DemoButton& Sender);
+  void Button54Click(const DemoButton& Sender);  // Versão da DLL
 
   // "Sai&r": closes the window.
   void Button95Click(const DemoButton& Sender);
