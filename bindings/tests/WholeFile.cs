@@ -1,7 +1,7 @@
 // A caller of ZeltraGen.cs: the guide's example, then the whole-file scenario
-// replayed call by call from the calls file, each writer called through its
-// DllImport declaration. The test (run_caller.sh) compares the files it
-// writes with those of the C++ tests.
+// replayed call by call from the calls file, each writer called as a method of
+// the session object. The test (run_caller.sh) compares the files it writes
+// with those of the C++ tests.
 //   mono WholeFile.exe CALLS EXAMPLE_FOLDER SCENARIO_FOLDER
 using System;
 using System.IO;
@@ -18,29 +18,24 @@ public static class WholeFile
     // Grava um movimento (A2) e o registro final (U1) em pasta.
     static bool GravaExemplo(string pasta)
     {
-        const string cnpj = "12345678000195", inscricaoEstadual = "3130001234579";
+        const string cnpj = "12345678000195";
         ZeltraGen.DefineAviso_ZELTRA(mostraAviso, IntPtr.Zero);  // avisos no console, não em caixas de mensagem
         if (!ZeltraGen.vCNPJ(cnpj))
             return false;
-        if (ZeltraGen.Inicia_ZELTRA(pasta, pasta) != 0)
-            return false;
         try
         {
-            if (ZeltraGen.RegistroA2("28/08/2011", "Dinheiro", "1", "10000") != 0)
+            using (var sessao = new Sessao(pasta, pasta, excecoes: true))  // o fim do bloco fecha a sessão
             {
-                Console.WriteLine("Registro A2 recusado:\r\n" + ZeltraGen.UltimoRegistro());
-                return false;
-            }
-            if (ZeltraGen.RegistroU1(cnpj, inscricaoEstadual, "123546", "Razao Social") != 0)
-            {
-                Console.WriteLine("Registro U1 recusado:\r\n" + ZeltraGen.UltimoRegistro());
-                return false;
+                sessao.RegistroA2("28/08/2011", "Dinheiro", "1", valor: "10000");
+                sessao.RegistroU1(cnpj, inscricaoEstadual: "3130001234579", inscricaoMunicipal: "123546",
+                                  razaoSocial: "Razao Social");
             }
             return true;
         }
-        finally
+        catch (ErroZeltra erro)
         {
-            ZeltraGen.Finaliza_ZELTRA();
+            Console.WriteLine(erro.Message);  // a função recusada e o relato da biblioteca: campos, erros e avisos
+            return false;
         }
     }
     // END EXAMPLE csharp
@@ -58,41 +53,38 @@ public static class WholeFile
     {
         Encoding windows1252 = Encoding.GetEncoding(1252);
         ZeltraGen.DefineAviso_ZELTRA(countNotice, IntPtr.Zero);
-        if (ZeltraGen.Inicia_ZELTRA(folder, folder) != 0)
-        {
-            Console.WriteLine("Inicia_ZELTRA(" + folder + ") failed");
-            return -1;
-        }
         int failures = 0, made = 0;
-        foreach (string line in File.ReadAllLines(callsFile, windows1252))
+        using (var sessao = new Sessao(folder, folder))
         {
-            if (line.Length == 0 || line[0] == '#')
-                continue;
-            string[] fields = line.Split('|');
-            var method = typeof(ZeltraGen).GetMethod(fields[1]);
-            object[] arguments = new object[fields.Length - 2];
-            Array.Copy(fields, 2, arguments, 0, arguments.Length);
-            if (method == null || method.GetParameters().Length != arguments.Length)
+            foreach (string line in File.ReadAllLines(callsFile, windows1252))
             {
-                Console.WriteLine("no writer " + fields[1] + " with " + arguments.Length + " arguments");
-                ++failures;
-                continue;
-            }
-            int answer = (int)method.Invoke(null, arguments);
-            ++made;
-            if (answer != int.Parse(fields[0]))
-            {
-                Console.WriteLine(fields[1] + " answered " + answer + ", expected " + fields[0] + ": " +
-                                  ZeltraGen.UltimoRegistro());
-                ++failures;
-            }
-            else if (answer != 0 && !ZeltraGen.UltimoRegistro().Contains(" REGISTRO " + fields[1].Substring(8)))
-            {
-                Console.WriteLine(fields[1] + " rejected, but UltimoRegistro says: " + ZeltraGen.UltimoRegistro());
-                ++failures;
+                if (line.Length == 0 || line[0] == '#')
+                    continue;
+                string[] fields = line.Split('|');
+                var method = typeof(Sessao).GetMethod(fields[1]);
+                object[] arguments = new object[fields.Length - 2];
+                Array.Copy(fields, 2, arguments, 0, arguments.Length);
+                if (method == null || method.GetParameters().Length != arguments.Length)
+                {
+                    Console.WriteLine("no writer " + fields[1] + " with " + arguments.Length + " arguments");
+                    ++failures;
+                    continue;
+                }
+                int answer = (int)method.Invoke(sessao, arguments);
+                ++made;
+                if (answer != int.Parse(fields[0]))
+                {
+                    Console.WriteLine(fields[1] + " answered " + answer + ", expected " + fields[0] + ": " +
+                                      ZeltraGen.UltimoRegistro());
+                    ++failures;
+                }
+                else if (answer != 0 && !ZeltraGen.UltimoRegistro().Contains(" REGISTRO " + fields[1].Substring(8)))
+                {
+                    Console.WriteLine(fields[1] + " rejected, but UltimoRegistro says: " + ZeltraGen.UltimoRegistro());
+                    ++failures;
+                }
             }
         }
-        ZeltraGen.Finaliza_ZELTRA();
         ZeltraGen.DefineAviso_ZELTRA(null, IntPtr.Zero);
         if (made == 0)
             return -1;

@@ -1,18 +1,22 @@
-"""A caller of zeltragen.py: the guide's example, then the whole-file scenario
-replayed call by call from the calls file. The test (run_caller.sh) compares
-the files it writes with those of the C++ tests.
+"""A caller of zeltragen: the guide's example, then the whole-file scenario
+replayed call by call from the calls file, each writer called as a method of
+the session object with its arguments by name. The test (run_caller.sh)
+compares the files it writes with those of the C++ tests.
 
     python3 whole_file.py CALLS EXAMPLE_FOLDER SCENARIO_FOLDER
 
-zeltragen.py is found through PYTHONPATH, the library through LD_LIBRARY_PATH.
+zeltragen is the installed package, or zeltragen.py through PYTHONPATH with
+the library through LD_LIBRARY_PATH.
 """
 
+import inspect
 import sys
 
 # BEGIN EXAMPLE python
-import zeltragen
+import datetime
+from decimal import Decimal
 
-zg = zeltragen.ZeltraGen()  # ZeltraGen.dll ou libzeltragen.so, ao lado de zeltragen.py ou no caminho de busca
+import zeltragen
 
 
 def mostra_aviso(texto, contexto):
@@ -21,22 +25,20 @@ def mostra_aviso(texto, contexto):
 
 def grava_exemplo(pasta):
     """Grava um movimento (A2) e o registro final (U1) em pasta."""
-    cnpj, inscricao_estadual = "12345678000195", "3130001234579"
+    zg = zeltragen.ZeltraGen()  # a biblioteca do pacote, ou a que está ao lado de zeltragen.py
     zg.DefineAviso_ZELTRA(mostra_aviso, None)  # avisos no console, não em caixas de mensagem
+    cnpj = "12345678000195"
     if not zg.vCNPJ(cnpj):
         return False
-    if zg.Inicia_ZELTRA(pasta, pasta) != 0:
-        return False
     try:
-        if zg.RegistroA2("28/08/2011", "Dinheiro", "1", "10000") != 0:
-            print("Registro A2 recusado:\r\n" + zg.ultimo_registro())
-            return False
-        if zg.RegistroU1(cnpj, inscricao_estadual, "123546", "Razao Social") != 0:
-            print("Registro U1 recusado:\r\n" + zg.ultimo_registro())
-            return False
+        with zeltragen.Sessao(pasta, pasta, excecoes=True) as sessao:  # o fim do bloco fecha a sessão
+            sessao.RegistroA2(datetime.date(2011, 8, 28), "Dinheiro", "1", valor=Decimal("100.00"))
+            sessao.RegistroU1(cnpj, inscricaoEstadual="3130001234579", inscricaoMunicipal="123546",
+                              razaoSocial="Razao Social")
         return True
-    finally:
-        zg.Finaliza_ZELTRA()
+    except zeltragen.ErroZeltra as erro:
+        print(erro)  # a função recusada e o relato da biblioteca: campos, erros e avisos
+        return False
 # END EXAMPLE python
 
 
@@ -44,26 +46,34 @@ def replay_scenario(calls_file, folder):
     """Every call of the calls file in one session in folder; the number of
     calls whose result was not the expected one (-1 when none could be made)."""
     notices = []
+    zg = zeltragen.ZeltraGen()
     zg.DefineAviso_ZELTRA(lambda texto, contexto: notices.append(texto), None)
-    if zg.Inicia_ZELTRA(folder, folder) != 0:
-        print("Inicia_ZELTRA(%s) failed" % folder)
+    try:
+        sessao = zeltragen.Sessao(folder, folder)
+    except zeltragen.ErroZeltra as error:
+        print(error)
         return -1
     failures = made = 0
-    with open(calls_file, encoding="cp1252", newline="\n") as calls:
+    with sessao, open(calls_file, encoding="cp1252", newline="\n") as calls:
         for line in calls:
             line = line.rstrip("\r\n")
             if not line or line.startswith("#"):
                 continue
             expected, name, *arguments = line.split("|")
-            answer = getattr(zg, name)(*arguments)
+            writer = getattr(sessao, name)
+            names = list(inspect.signature(writer).parameters)
+            if len(names) != len(arguments):
+                print("%s takes %s, the calls file gives %d arguments" % (name, names, len(arguments)))
+                failures += 1
+                continue
+            answer = writer(**dict(zip(names, arguments)))
             made += 1
             if answer != int(expected):
-                print("%s answered %d, expected %s: %s" % (name, answer, expected, zg.ultimo_registro()))
+                print("%s answered %d, expected %s: %s" % (name, answer, expected, sessao.ultimo_registro()))
                 failures += 1
-            elif answer != 0 and " REGISTRO " + name[len("Registro"):] not in zg.ultimo_registro():
-                print("%s rejected, but UltimoRegistro says: %s" % (name, zg.ultimo_registro()))
+            elif answer != 0 and " REGISTRO " + name[len("Registro"):] not in sessao.ultimo_registro():
+                print("%s rejected, but UltimoRegistro says: %s" % (name, sessao.ultimo_registro()))
                 failures += 1
-    zg.Finaliza_ZELTRA()
     zg.DefineAviso_ZELTRA(None, None)
     if made == 0:
         return -1
@@ -77,7 +87,7 @@ def replay_scenario(calls_file, folder):
 def refuses_text_outside_code_page():
     """A text Windows-1252 cannot hold is refused before the call, not written as "?"."""
     try:
-        zg.vUF("Łódź")
+        zeltragen.ZeltraGen().vUF("Łódź")
     except UnicodeEncodeError:
         return True
     return False
