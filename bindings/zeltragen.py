@@ -49,9 +49,11 @@ _FUNCTION_TYPE = ctypes.WINFUNCTYPE if _WINDOWS else ctypes.CFUNCTYPE
 # bytes; see DefineAviso_ZELTRA.
 AVISO = _FUNCTION_TYPE(None, ctypes.c_char_p, ctypes.c_void_p)
 
-# The types of the arguments: a text, a value of a numeric field, a value of a date field.
+# The types of the arguments: a text; a numeric field's value; the value of a numeric field whose layout states
+# its decimals; a date field's value.
 Texto = Union[str, bytes, None]
-Numero = Union[str, bytes, int, decimal.Decimal, None]
+Numero = Union[str, bytes, int, None]
+Valor = Union[str, bytes, int, decimal.Decimal, None]
 Data = Union[str, bytes, datetime.date, None]
 
 
@@ -602,7 +604,7 @@ class _Funcoes:
         return self._chama("UltimoRegistro_ZELTRA", buffer, tamanho)
 
     def RegistroA2(self, dataMovimento: Data, meioPagamento: Texto, codigoTipoDocumento: Texto,
-            valor: Numero) -> int:
+            valor: Valor) -> int:
         """Grava o registro A2. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 
@@ -633,7 +635,7 @@ class _Funcoes:
 
     def RegistroD2(self, cnpj: Numero, numeroFabricacaoEcf: Texto, letraMfAdicional: Texto, tipoEcf: Texto,
             marcaEcf: Texto, modeloEcf: Texto, cooImpressaoDav: Numero, numeroDav: Texto,
-            dataEmissaoDav: Data, tituloDav: Texto, valorTotalDav: Numero, cooDocumentoVinculado: Numero,
+            dataEmissaoDav: Data, tituloDav: Texto, valorTotalDav: Valor, cooDocumentoVinculado: Numero,
             numeroSequencialEcf: Numero, nomeCliente: Texto, cpfCnpjAdquirente: Numero) -> int:
         """Grava o registro D2. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
@@ -666,8 +668,8 @@ class _Funcoes:
 
     def RegistroD3(self, numeroDav: Numero, dataInclusao: Data, numeroItem: Numero, codigoProduto: Texto,
             descricaoProduto: Texto, quantidade: Numero, unidade: Texto, valorUnitario: Numero,
-            valorDesconto: Numero, valorAcrescimo: Numero, valorTotalLiquido: Numero,
-            codigoTotalizador: Texto, indicadorCancelamento: Texto) -> int:
+            valorDesconto: Valor, valorAcrescimo: Valor, valorTotalLiquido: Valor, codigoTotalizador: Texto,
+            indicadorCancelamento: Texto) -> int:
         """Grava o registro D3. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 
@@ -722,7 +724,7 @@ class _Funcoes:
         return self._registro("RegistroE1", cnpj, inscricaoEstadual, inscricaoMunicipal, razaoSocial)
 
     def RegistroE2(self, cnpj: Numero, codigoMercadoria: Texto, descricaoMercadoria: Texto, unidade: Texto,
-            mensuracaoEstoque: Texto, quantidadeEstoque: Numero) -> int:
+            mensuracaoEstoque: Texto, quantidadeEstoque: Valor) -> int:
         """Grava o registro E2. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 
@@ -785,7 +787,7 @@ class _Funcoes:
 
     def RegistroP2(self, cnpj: Numero, codigoMercadoria: Texto, descricaoMercadoria: Texto, unidade: Texto,
             indicadorArredondamento: Texto, indicadorProducao: Texto, situacaoTributaria: Texto,
-            aliquota: Numero, valorUnitario: Numero) -> int:
+            aliquota: Numero, valorUnitario: Valor) -> int:
         """Grava o registro P2. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 
@@ -1090,7 +1092,7 @@ class _Funcoes:
     def RegistroR02(self, numeroFabricacao: Texto, letraMfAdicional: Texto, modeloEcf: Texto,
             numeroUsuario: Numero, contadorReducaoZ: Numero, contadorOrdemOperacao: Numero,
             contadorReinicioOperacao: Numero, dataMovimento: Data, dataEmissao: Data, horaEmissao: Numero,
-            valorAcumulado: Numero, incidenciaDescontoIssqn: Texto) -> int:
+            valorAcumulado: Valor, incidenciaDescontoIssqn: Texto) -> int:
         """Grava o registro R02. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 
@@ -1120,7 +1122,7 @@ class _Funcoes:
 
     def RegistroR03(self, numeroFabricacao: Texto, letraMfAdicional: Texto, modeloEcf: Texto,
             numeroUsuario: Numero, contadorReducaoZ: Numero, codigoTotalizador: Texto,
-            valorAcumulado: Numero) -> int:
+            valorAcumulado: Valor) -> int:
         """Grava o registro R03. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 
@@ -1140,10 +1142,9 @@ class _Funcoes:
 
     def RegistroR04(self, numeroFabricacao: Texto, letraMfAdicional: Texto, modeloEcf: Texto,
             numeroUsuario: Numero, contadorDocumento: Numero, coo: Numero, dataInicioEmissao: Data,
-            valorTotal: Numero, desconto: Numero, tipoDesconto: Texto, acrescimo: Numero,
-            tipoAcrescimo: Texto, valorTotalLiquido: Numero, indicadorCancelamento: Texto,
-            cancelamentoAcrescimo: Numero, ordemDescontoAcrescimo: Texto, nomeAdquirente: Texto,
-            cpfCnpjAdquirente: Numero) -> int:
+            valorTotal: Valor, desconto: Valor, tipoDesconto: Texto, acrescimo: Valor, tipoAcrescimo: Texto,
+            valorTotalLiquido: Valor, indicadorCancelamento: Texto, cancelamentoAcrescimo: Numero,
+            ordemDescontoAcrescimo: Texto, nomeAdquirente: Texto, cpfCnpjAdquirente: Numero) -> int:
         """Grava o registro R04. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 
@@ -1186,7 +1187,7 @@ class _Funcoes:
     def RegistroR05(self, numeroFabricacao: Texto, letraMfAdicional: Texto, modeloEcf: Texto,
             numeroUsuario: Numero, coo: Numero, contadorDocumento: Numero, numeroItem: Numero,
             codigoProduto: Texto, descricaoProduto: Texto, quantidade: Numero, unidade: Texto,
-            valorUnitario: Numero, descontoItem: Numero, acrescimoItem: Numero, valorTotalLiquido: Numero,
+            valorUnitario: Numero, descontoItem: Valor, acrescimoItem: Valor, valorTotalLiquido: Valor,
             codigoTotalizador: Texto, indicadorCancelamento: Texto, quantidadeCancelada: Numero,
             valorCancelado: Numero, cancelamentoAcrescimo: Numero, indicadorArredondamento: Texto,
             indicadorProducao: Texto, casasDecimaisQuantidade: Numero,
@@ -1273,7 +1274,7 @@ class _Funcoes:
 
     def RegistroR07(self, numeroFabricacao: Texto, letraMfAdicional: Texto, modeloEcf: Texto,
             numeroUsuario: Numero, coo: Numero, ccf: Numero, gnf: Numero, meioPagamento: Texto,
-            valorPago: Numero, indicadorEstorno: Texto, valorEstornado: Numero) -> int:
+            valorPago: Valor, indicadorEstorno: Texto, valorEstornado: Valor) -> int:
         """Grava o registro R07. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 
@@ -1304,7 +1305,7 @@ class _Funcoes:
             numeroBomba: Texto, numeroBico: Texto, tipoCombustivel: Texto, dataAbastecimento: Data,
             horaAbastecimento: Numero, encerranteInicial: Numero, encerranteFinal: Numero,
             statusAbastecimento: Texto, numeroFabricacaoEcf: Texto, dataCupom: Data, horaCupom: Numero,
-            cooCupom: Numero, numeroNotaFiscal: Numero, volume: Numero) -> int:
+            cooCupom: Numero, numeroNotaFiscal: Numero, volume: Valor) -> int:
         """Grava o registro C2. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 
@@ -1386,8 +1387,8 @@ class _Funcoes:
 
     def RegistroT2(self, cnpjEstabelecimento: Numero, dataMovimento: Data, tipoDocumento: Texto, serie: Texto,
             primeiroBilhete: Numero, ultimoBilhete: Numero, numeroFabricacaoEcf: Texto,
-            contadorReducaoZ: Numero, cfop: Texto, valorContabil: Numero, baseCalculo: Numero,
-            aliquotaIcms: Numero, valorIcms: Numero, valorIsentas: Numero, valorOutras: Numero) -> int:
+            contadorReducaoZ: Numero, cfop: Texto, valorContabil: Valor, baseCalculo: Valor,
+            aliquotaIcms: Numero, valorIcms: Valor, valorIsentas: Valor, valorOutras: Valor) -> int:
         """Grava o registro T2. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 
@@ -1448,7 +1449,7 @@ class _Funcoes:
 
     def RegistroF3(self, numeroFabricacao: Texto, letraMfAdicional: Texto, modeloEcf: Texto,
             numeroUsuario: Numero, ccf: Numero, coo: Numero, pontoOrigem: Numero, pontoDestino: Numero,
-            valorTotal: Numero, situacaoTributaria: Texto, tipoServico: Numero, poltrona: Numero) -> int:
+            valorTotal: Valor, situacaoTributaria: Texto, tipoServico: Numero, poltrona: Numero) -> int:
         """Grava o registro F3. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 
@@ -1481,8 +1482,8 @@ class _Funcoes:
             horaEmissao: Numero, modalidade: Numero, categoria: Numero, numeroLinha: Texto,
             pontoOrigem: Texto, pontoDestino: Texto, tipoServico: Numero, dataViagem: Data,
             horaViagem: Numero, tipoViagem: Numero, poltrona: Numero, plataforma: Texto,
-            motivoDesconto: Numero, valorTarifa: Numero, aliquotaIcms: Numero, valorPedagio: Numero,
-            taxaEmbarque: Numero, valorTotal: Numero, formaPagamento: Numero, valorPago: Numero,
+            motivoDesconto: Numero, valorTarifa: Numero, aliquotaIcms: Numero, valorPedagio: Valor,
+            taxaEmbarque: Valor, valorTotal: Valor, formaPagamento: Numero, valorPago: Valor,
             nomePassageiro: Texto, documentoPassageiro: Texto, numeroSac: Texto,
             agenciaEmissora: Numero) -> int:
         """Grava o registro M2. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
@@ -1549,8 +1550,8 @@ class _Funcoes:
             horaEmissao: Numero, modalidade: Numero, categoria: Numero, numeroLinha: Texto,
             pontoOrigem: Texto, pontoDestino: Texto, tipoServico: Numero, dataViagem: Data,
             horaViagem: Numero, tipoViagem: Numero, poltrona: Numero, plataforma: Texto,
-            motivoDesconto: Numero, valorTarifa: Numero, valorPedagio: Numero, taxaEmbarque: Numero,
-            valorTotal: Numero, formaPagamento: Numero, valorPago: Numero, nomePassageiro: Texto,
+            motivoDesconto: Numero, valorTarifa: Numero, valorPedagio: Valor, taxaEmbarque: Valor,
+            valorTotal: Valor, formaPagamento: Numero, valorPago: Valor, nomePassageiro: Texto,
             documentoPassageiro: Texto, numeroSac: Texto, agenciaEmissora: Numero) -> int:
         """Grava o registro L2. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
@@ -1615,10 +1616,10 @@ class _Funcoes:
     def RegistroG2(self, cnpjEstabelecimento: Numero, numeroFabricacao: Texto, letraMfAdicional: Texto,
             tipoEcf: Texto, marcaEcf: Texto, modeloEcf: Texto, numeroCabine: Numero, dataMovimento: Data,
             cooInicial: Numero, cooFinal: Numero, ccfInicial: Numero, ccfFinal: Numero,
-            valor2EixosSimples: Numero, valor2EixosMotocicletas: Numero, valor2EixosDupla: Numero,
-            valor3EixosSimples: Numero, valor3EixosDupla: Numero, valor4EixosSimples: Numero,
-            valor4EixosDupla: Numero, valor5EixosDupla: Numero, valor6EixosDupla: Numero,
-            valorOutrosVeiculos: Numero, valorTotalDia: Numero, quantidadeIsentos: Numero) -> int:
+            valor2EixosSimples: Valor, valor2EixosMotocicletas: Valor, valor2EixosDupla: Valor,
+            valor3EixosSimples: Valor, valor3EixosDupla: Valor, valor4EixosSimples: Valor,
+            valor4EixosDupla: Valor, valor5EixosDupla: Valor, valor6EixosDupla: Valor,
+            valorOutrosVeiculos: Valor, valorTotalDia: Valor, quantidadeIsentos: Numero) -> int:
         """Grava o registro G2. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 
