@@ -1,7 +1,8 @@
 {
-  A caller of ZeltraGen.pas: the guide's example, then the whole-file scenario
-  replayed call by call from the calls file. The test (run_caller.sh) compares
-  the files it writes with those of the C++ tests.
+  A caller of ZeltraGen.pas: the guide's example of the plain functions, then
+  the whole-file scenario replayed call by call from the calls file through
+  TZeltraSessao's writers. The test (run_caller.sh) compares the files it
+  writes with those of the C++ tests.
     whole_file CALLS EXAMPLE_FOLDER SCENARIO_FOLDER
   Built for 32-bit Windows (run under Wine, texts passed as AnsiStrings) and
   for 64-bit Linux (texts through ZeltraTexto).
@@ -91,113 +92,114 @@ end;
 {$IFEND}
 
 { BEGIN GENERATED dispatch: scripts/regenerate writes this part from ZeltraGen.h }
-{ Calls the record writer of that name with the texts of A; False when there is none. }
-function CallWriter(const Name: AnsiString; const A: array of TZeltraTexto; out Answer: Integer): Boolean;
+{ Calls the session's record writer of that name with the texts of A; False when there is none. }
+function CallWriter(Sessao: TZeltraSessao; const Name: string; const A: array of TZeltraArgumento;
+  out Answer: Integer): Boolean;
 begin
   Result := True;
   if (Name = 'RegistroA2') and (Length(A) = 4) then
-    Answer := RegistroA2(A[0], A[1], A[2], A[3])
+    Answer := Sessao.RegistroA2(A[0], A[1], A[2], A[3])
   else if (Name = 'RegistroD1') and (Length(A) = 4) then
-    Answer := RegistroD1(A[0], A[1], A[2], A[3])
+    Answer := Sessao.RegistroD1(A[0], A[1], A[2], A[3])
   else if (Name = 'RegistroD2') and (Length(A) = 15) then
-    Answer := RegistroD2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12], A[13],
-      A[14])
+    Answer := Sessao.RegistroD2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12],
+      A[13], A[14])
   else if (Name = 'RegistroD3') and (Length(A) = 13) then
-    Answer := RegistroD3(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12])
+    Answer := Sessao.RegistroD3(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12])
   else if (Name = 'RegistroD9') and (Length(A) = 2) then
-    Answer := RegistroD9(A[0], A[1])
+    Answer := Sessao.RegistroD9(A[0], A[1])
   else if (Name = 'RegistroE1') and (Length(A) = 4) then
-    Answer := RegistroE1(A[0], A[1], A[2], A[3])
+    Answer := Sessao.RegistroE1(A[0], A[1], A[2], A[3])
   else if (Name = 'RegistroE2') and (Length(A) = 6) then
-    Answer := RegistroE2(A[0], A[1], A[2], A[3], A[4], A[5])
+    Answer := Sessao.RegistroE2(A[0], A[1], A[2], A[3], A[4], A[5])
   else if (Name = 'RegistroE3') and (Length(A) = 7) then
-    Answer := RegistroE3(A[0], A[1], A[2], A[3], A[4], A[5], A[6])
+    Answer := Sessao.RegistroE3(A[0], A[1], A[2], A[3], A[4], A[5], A[6])
   else if (Name = 'RegistroE9') and (Length(A) = 2) then
-    Answer := RegistroE9(A[0], A[1])
+    Answer := Sessao.RegistroE9(A[0], A[1])
   else if (Name = 'RegistroP1') and (Length(A) = 4) then
-    Answer := RegistroP1(A[0], A[1], A[2], A[3])
+    Answer := Sessao.RegistroP1(A[0], A[1], A[2], A[3])
   else if (Name = 'RegistroP2') and (Length(A) = 9) then
-    Answer := RegistroP2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8])
+    Answer := Sessao.RegistroP2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8])
   else if (Name = 'RegistroP9') and (Length(A) = 2) then
-    Answer := RegistroP9(A[0], A[1])
+    Answer := Sessao.RegistroP9(A[0], A[1])
   else if (Name = 'RegistroC1') and (Length(A) = 4) then
-    Answer := RegistroC1(A[0], A[1], A[2], A[3])
+    Answer := Sessao.RegistroC1(A[0], A[1], A[2], A[3])
   else if (Name = 'RegistroC9') and (Length(A) = 2) then
-    Answer := RegistroC9(A[0], A[1])
+    Answer := Sessao.RegistroC9(A[0], A[1])
   else if (Name = 'RegistroN1') and (Length(A) = 4) then
-    Answer := RegistroN1(A[0], A[1], A[2], A[3])
+    Answer := Sessao.RegistroN1(A[0], A[1], A[2], A[3])
   else if (Name = 'RegistroN2') and (Length(A) = 3) then
-    Answer := RegistroN2(A[0], A[1], A[2])
+    Answer := Sessao.RegistroN2(A[0], A[1], A[2])
   else if (Name = 'RegistroN3') and (Length(A) = 2) then
-    Answer := RegistroN3(A[0], A[1])
+    Answer := Sessao.RegistroN3(A[0], A[1])
   else if (Name = 'RegistroN9') and (Length(A) = 2) then
-    Answer := RegistroN9(A[0], A[1])
+    Answer := Sessao.RegistroN9(A[0], A[1])
   else if (Name = 'RegistroT1') and (Length(A) = 4) then
-    Answer := RegistroT1(A[0], A[1], A[2], A[3])
+    Answer := Sessao.RegistroT1(A[0], A[1], A[2], A[3])
   else if (Name = 'RegistroT9') and (Length(A) = 2) then
-    Answer := RegistroT9(A[0], A[1])
+    Answer := Sessao.RegistroT9(A[0], A[1])
   else if (Name = 'RegistroF1') and (Length(A) = 4) then
-    Answer := RegistroF1(A[0], A[1], A[2], A[3])
+    Answer := Sessao.RegistroF1(A[0], A[1], A[2], A[3])
   else if (Name = 'RegistroF9') and (Length(A) = 2) then
-    Answer := RegistroF9(A[0], A[1])
+    Answer := Sessao.RegistroF9(A[0], A[1])
   else if (Name = 'RegistroM1') and (Length(A) = 4) then
-    Answer := RegistroM1(A[0], A[1], A[2], A[3])
+    Answer := Sessao.RegistroM1(A[0], A[1], A[2], A[3])
   else if (Name = 'RegistroM9') and (Length(A) = 2) then
-    Answer := RegistroM9(A[0], A[1])
+    Answer := Sessao.RegistroM9(A[0], A[1])
   else if (Name = 'RegistroL1') and (Length(A) = 4) then
-    Answer := RegistroL1(A[0], A[1], A[2], A[3])
+    Answer := Sessao.RegistroL1(A[0], A[1], A[2], A[3])
   else if (Name = 'RegistroL9') and (Length(A) = 2) then
-    Answer := RegistroL9(A[0], A[1])
+    Answer := Sessao.RegistroL9(A[0], A[1])
   else if (Name = 'RegistroG1') and (Length(A) = 4) then
-    Answer := RegistroG1(A[0], A[1], A[2], A[3])
+    Answer := Sessao.RegistroG1(A[0], A[1], A[2], A[3])
   else if (Name = 'RegistroG9') and (Length(A) = 2) then
-    Answer := RegistroG9(A[0], A[1])
+    Answer := Sessao.RegistroG9(A[0], A[1])
   else if (Name = 'RegistroB1') and (Length(A) = 4) then
-    Answer := RegistroB1(A[0], A[1], A[2], A[3])
+    Answer := Sessao.RegistroB1(A[0], A[1], A[2], A[3])
   else if (Name = 'RegistroB9') and (Length(A) = 2) then
-    Answer := RegistroB9(A[0], A[1])
+    Answer := Sessao.RegistroB9(A[0], A[1])
   else if (Name = 'RegistroU1') and (Length(A) = 4) then
-    Answer := RegistroU1(A[0], A[1], A[2], A[3])
+    Answer := Sessao.RegistroU1(A[0], A[1], A[2], A[3])
   else if (Name = 'RegistroR01') and (Length(A) = 21) then
-    Answer := RegistroR01(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12], A[13],
-      A[14], A[15], A[16], A[17], A[18], A[19], A[20])
+    Answer := Sessao.RegistroR01(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12],
+      A[13], A[14], A[15], A[16], A[17], A[18], A[19], A[20])
   else if (Name = 'RegistroR02') and (Length(A) = 12) then
-    Answer := RegistroR02(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11])
+    Answer := Sessao.RegistroR02(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11])
   else if (Name = 'RegistroR03') and (Length(A) = 7) then
-    Answer := RegistroR03(A[0], A[1], A[2], A[3], A[4], A[5], A[6])
+    Answer := Sessao.RegistroR03(A[0], A[1], A[2], A[3], A[4], A[5], A[6])
   else if (Name = 'RegistroR04') and (Length(A) = 18) then
-    Answer := RegistroR04(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12], A[13],
-      A[14], A[15], A[16], A[17])
+    Answer := Sessao.RegistroR04(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12],
+      A[13], A[14], A[15], A[16], A[17])
   else if (Name = 'RegistroR05') and (Length(A) = 24) then
-    Answer := RegistroR05(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12], A[13],
-      A[14], A[15], A[16], A[17], A[18], A[19], A[20], A[21], A[22], A[23])
+    Answer := Sessao.RegistroR05(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12],
+      A[13], A[14], A[15], A[16], A[17], A[18], A[19], A[20], A[21], A[22], A[23])
   else if (Name = 'RegistroR06') and (Length(A) = 11) then
-    Answer := RegistroR06(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10])
+    Answer := Sessao.RegistroR06(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10])
   else if (Name = 'RegistroR07') and (Length(A) = 11) then
-    Answer := RegistroR07(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10])
+    Answer := Sessao.RegistroR07(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10])
   else if (Name = 'RegistroC2') and (Length(A) = 17) then
-    Answer := RegistroC2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12], A[13],
-      A[14], A[15], A[16])
+    Answer := Sessao.RegistroC2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12],
+      A[13], A[14], A[15], A[16])
   else if (Name = 'RegistroB2') and (Length(A) = 12) then
-    Answer := RegistroB2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11])
+    Answer := Sessao.RegistroB2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11])
   else if (Name = 'RegistroT2') and (Length(A) = 15) then
-    Answer := RegistroT2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12], A[13],
-      A[14])
+    Answer := Sessao.RegistroT2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12],
+      A[13], A[14])
   else if (Name = 'RegistroF2') and (Length(A) = 8) then
-    Answer := RegistroF2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7])
+    Answer := Sessao.RegistroF2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7])
   else if (Name = 'RegistroF3') and (Length(A) = 12) then
-    Answer := RegistroF3(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11])
+    Answer := Sessao.RegistroF3(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11])
   else if (Name = 'RegistroM2') and (Length(A) = 36) then
-    Answer := RegistroM2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12], A[13],
-      A[14], A[15], A[16], A[17], A[18], A[19], A[20], A[21], A[22], A[23], A[24], A[25], A[26], A[27], A[28],
-      A[29], A[30], A[31], A[32], A[33], A[34], A[35])
+    Answer := Sessao.RegistroM2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12],
+      A[13], A[14], A[15], A[16], A[17], A[18], A[19], A[20], A[21], A[22], A[23], A[24], A[25], A[26], A[27],
+      A[28], A[29], A[30], A[31], A[32], A[33], A[34], A[35])
   else if (Name = 'RegistroL2') and (Length(A) = 36) then
-    Answer := RegistroL2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12], A[13],
-      A[14], A[15], A[16], A[17], A[18], A[19], A[20], A[21], A[22], A[23], A[24], A[25], A[26], A[27], A[28],
-      A[29], A[30], A[31], A[32], A[33], A[34], A[35])
+    Answer := Sessao.RegistroL2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12],
+      A[13], A[14], A[15], A[16], A[17], A[18], A[19], A[20], A[21], A[22], A[23], A[24], A[25], A[26], A[27],
+      A[28], A[29], A[30], A[31], A[32], A[33], A[34], A[35])
   else if (Name = 'RegistroG2') and (Length(A) = 24) then
-    Answer := RegistroG2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12], A[13],
-      A[14], A[15], A[16], A[17], A[18], A[19], A[20], A[21], A[22], A[23])
+    Answer := Sessao.RegistroG2(A[0], A[1], A[2], A[3], A[4], A[5], A[6], A[7], A[8], A[9], A[10], A[11], A[12],
+      A[13], A[14], A[15], A[16], A[17], A[18], A[19], A[20], A[21], A[22], A[23])
   else
     Result := False;
 end;
@@ -231,60 +233,69 @@ begin
     end;
 end;
 
-{ Every call of the calls file in one session in Folder; the number of calls
-  whose result was not the expected one (or -1 when none could be made). }
+{ Every call of the calls file in one session in Folder, through
+  TZeltraSessao's writers; the number of calls whose result was not the
+  expected one (or -1 when none could be made). The file holds Windows-1252
+  bytes, and each line is marked so, which the writers pass on as they are. }
 function ReplayScenario(const CallsFile, Folder: AnsiString): Integer;
 var
   Calls: TextFile;
-  Line, Reason: AnsiString;
+  Line: AnsiString;
+  Reason: string;
   Fields: TFields;
-  Texts: array of TZeltraTexto;
+  Texts: array of TZeltraArgumento;
+  Sessao: TZeltraSessao;
   I, Answer, Made: Integer;
 begin
   Result := 0;
   Made := 0;
   DefineAviso_ZELTRA(@CountNotice, nil);
-  if Inicia_ZELTRA(ZeltraTexto(Folder), ZeltraTexto(Folder)) <> 0 then
-  begin
-    WriteLn('Inicia_ZELTRA(', Folder, ') failed');
-    Exit(-1);
-  end;
-  AssignFile(Calls, CallsFile);
-  Reset(Calls);
-  while not Eof(Calls) do
-  begin
-    ReadLn(Calls, Line);
-    if (Line = '') or (Line[1] = '#') then
-      Continue;
-    Fields := SplitLine(Line);
-    SetLength(Texts, Length(Fields) - 2);
-    for I := 2 to High(Fields) do
-      Texts[I - 2] := ZeltraTexto(Fields[I]);
-    if not CallWriter(Fields[1], Texts, Answer) then
+  Sessao := TZeltraSessao.Create;
+  try
+    if Sessao.Inicia(Folder, Folder) <> 0 then
     begin
-      WriteLn('no writer ', Fields[1], ' with ', Length(Texts), ' arguments');
-      Inc(Result);
-      Continue;
+      WriteLn('Inicia_ZELTRA(', Folder, ') failed');
+      Exit(-1);
     end;
-    Inc(Made);
-    if Answer <> StrToInt(Fields[0]) then
+    AssignFile(Calls, CallsFile);
+    Reset(Calls);
+    while not Eof(Calls) do
     begin
-      WriteLn(Fields[1], ' answered ', Answer, ', expected ', Fields[0], ': ', UltimoRegistro);
-      Inc(Result);
-    end
-    else if Answer <> 0 then
-    begin
-      { A rejected record: the library tells why. }
-      Reason := UltimoRegistro;
-      if Pos(' REGISTRO ' + Copy(Fields[1], 9, 3), Reason) = 0 then
+      ReadLn(Calls, Line);
+      if (Line = '') or (Line[1] = '#') then
+        Continue;
+      SetCodePage(RawByteString(Line), 1252, False);
+      Fields := SplitLine(Line);
+      SetLength(Texts, Length(Fields) - 2);
+      for I := 2 to High(Fields) do
+        Texts[I - 2] := Fields[I];
+      if not CallWriter(Sessao, string(Fields[1]), Texts, Answer) then
       begin
-        WriteLn(Fields[1], ' rejected, but UltimoRegistro says: ', Reason);
+        WriteLn('no writer ', Fields[1], ' with ', Length(Texts), ' arguments');
         Inc(Result);
+        Continue;
+      end;
+      Inc(Made);
+      if Answer <> StrToInt(string(Fields[0])) then
+      begin
+        WriteLn(Fields[1], ' answered ', Answer, ', expected ', Fields[0], ': ', Sessao.UltimoRegistro);
+        Inc(Result);
+      end
+      else if Answer <> 0 then
+      begin
+        { A rejected record: the library tells why. }
+        Reason := Sessao.UltimoRegistro;
+        if Pos(' REGISTRO ' + Copy(string(Fields[1]), 9, 3), Reason) = 0 then
+        begin
+          WriteLn(Fields[1], ' rejected, but UltimoRegistro says: ', Reason);
+          Inc(Result);
+        end;
       end;
     end;
+    CloseFile(Calls);
+  finally
+    Sessao.Free;
   end;
-  CloseFile(Calls);
-  Finaliza_ZELTRA;
   DefineAviso_ZELTRA(nil, nil);
   if Made = 0 then
     Exit(-1);
