@@ -1,0 +1,1 @@
+../ZeltraGen.pas
