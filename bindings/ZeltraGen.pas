@@ -641,6 +641,13 @@ function ZeltraString(Texto: PAnsiChar): string;
 
 implementation
 
+{ Messages, as UTF-16 so that every compiler reads their accents alike. }
+const
+  SessaoNaoAbriu: UnicodeString = 'Inicia_ZELTRA recusado pela ZeltraGen: a sess'#$E3'o n'#$E3'o abriu ' +
+    '(j'#$E1' h'#$E1' uma sess'#$E3'o aberta, ou uma pasta falta ou n'#$E3'o pode ser usada; os avisos da ' +
+    'biblioteca dizem qual)';
+  ForaDaWin1252: UnicodeString = 'Caractere que a Windows-1252 n'#$E3'o tem, U+';
+
 { The characters of Windows-1252's bytes $80..$9F; 0 where it has none. }
 const
   Cp1252Altos: array[$80..$9F] of Word = (
@@ -759,6 +766,22 @@ begin
 end;
 {$ENDIF}
 
+{ A UTF-16 text as the program's string. }
+function ParaPrograma(const Unicode: UnicodeString): string;
+begin
+{$IFDEF FPC}
+  { Free Pascal converts to UTF-8 only with a widestring manager (cwstring on
+    Linux), so the program's UTF-8 is made here: that of Lazarus, or that of a
+    Linux program whose system names no code page. }
+  if (DefaultSystemCodePage = 65001) or (DefaultSystemCodePage = 0) then
+  begin
+    Result := ParaUtf8(Unicode);
+    Exit;
+  end;
+{$ENDIF}
+  Result := string(Unicode);
+end;
+
 { Windows-1252 bytes as the program's string. }
 function DaWin1252(Texto: PAnsiChar; Tamanho: Integer): string;
 var
@@ -779,17 +802,7 @@ begin
     end;
     Unicode[I] := WideChar(B);
   end;
-{$IFDEF FPC}
-  { Free Pascal converts to UTF-8 only with a widestring manager (cwstring on
-    Linux), so the program's UTF-8 is made here: that of Lazarus, or that of a
-    Linux program whose system names no code page. }
-  if (DefaultSystemCodePage = 65001) or (DefaultSystemCodePage = 0) then
-  begin
-    Result := ParaUtf8(Unicode);
-    Exit;
-  end;
-{$ENDIF}
-  Result := string(Unicode);
+  Result := ParaPrograma(Unicode);
 end;
 
 function ZeltraString(Texto: PAnsiChar): string;
@@ -816,8 +829,8 @@ begin
       while (B >= Low(Cp1252Altos)) and (Cp1252Altos[B] <> Ord(Texto[I])) do
         Dec(B);
       if B < Low(Cp1252Altos) then
-        raise EZeltra.Recusa('', '', 'Caractere U+' + IntToHex(Ord(Texto[I]), 4) +
-          ' fora da Windows-1252 no texto "' + string(Texto) + '" para a ZeltraGen');
+        raise EZeltra.Recusa('', '', ParaPrograma(ForaDaWin1252 + UnicodeString(IntToHex(Ord(Texto[I]), 4)) + ': "' +
+          Texto + '"'));
     end;
     Result[I] := AnsiChar(B);
   end;
@@ -979,8 +992,7 @@ begin
   if Result = 0 then
     FAberta := True
   else if FExcecoes then
-    raise EZeltra.Recusa('Inicia_ZELTRA', '', 'Inicia_ZELTRA recusado pela ZeltraGen: uma sessao ja aberta, ' +
-      'ou uma pasta que falta ou nao pode ser usada (os avisos da biblioteca dizem qual)');
+    raise EZeltra.Recusa('Inicia_ZELTRA', '', ParaPrograma(SessaoNaoAbriu));
 end;
 
 procedure TZeltraSessao.Finaliza;
