@@ -19,7 +19,9 @@
   UTF-8 strings of Lazarus, Windows-1252) or, in Delphi 7, an ANSI string;
   each is converted to Windows-1252 for the call, with no compiler warning. A
   character Windows-1252 has no byte for raises EZeltra before anything is
-  written. Each writer answers 0 or -1, as the export does; with Excecoes set
+  written. The validators are there too, as class functions taking any
+  string (TZeltraSessao.vCNPJ(Texto)). Each writer answers 0 or -1, as the
+  export does; with Excecoes set
   (the constructor's last argument) a rejected record raises EZeltra instead,
   carrying the library's account of it. The texts the library gives back
   (UltimoRegistro, EZeltra's Relato, ZeltraString for a notice) come
@@ -514,7 +516,8 @@ type
   { The library's session as an object: opened by the constructor (or by
     Inicia), closed by the destructor, so Free in a finally closes it. It
     closes only the session it opened itself. The library holds one session
-    per process, so one TZeltraSessao at a time is open. }
+    per process, so one TZeltraSessao at a time is open. Its record writers
+    and validators take any string and pass it as Windows-1252. }
   TZeltraSessao = class
   private
     FAberta: Boolean;
@@ -633,6 +636,115 @@ type
       valor2EixosMotocicletas, valor2EixosDupla, valor3EixosSimples, valor3EixosDupla, valor4EixosSimples,
       valor4EixosDupla, valor5EixosDupla, valor6EixosDupla, valorOutrosVeiculos, valorTotalDia,
       quantidadeIsentos: TZeltraArgumento): Integer;
+    class function vCNPJ(const valor: TZeltraArgumento): Boolean;
+    class function vCPF(const valor: TZeltraArgumento): Boolean;
+    class function vInscEst(const inscricao, uf: TZeltraArgumento): Boolean;
+    class function vUF(const valor: TZeltraArgumento): Boolean;
+    class function vCEP(const valor: TZeltraArgumento): Boolean;
+    class function vCod_Municipio(const valor: TZeltraArgumento): Boolean;
+    class function vCOD_CFOP(const valor: TZeltraArgumento): Boolean;
+    class function vCOD_NCM(const valor: TZeltraArgumento): Boolean;
+    class function vCOD_PAIS(const valor: TZeltraArgumento): Boolean;
+    class function vCST_ICMS(const valor: TZeltraArgumento): Boolean;
+    class function vIND_CANCEL(const valor: TZeltraArgumento): Boolean;
+    class function vMENS_ESTOQUE(const valor: TZeltraArgumento): Boolean;
+    class function vIND_TIPO_DESC_SUBT(const valor: TZeltraArgumento): Boolean;
+    class function vIND_TIPO_ACRESC_SUBT(const valor: TZeltraArgumento): Boolean;
+    class function vInd_ordem_aplicacao(const valor: TZeltraArgumento): Boolean;
+    class function vIndicador_IAT(const valor: TZeltraArgumento): Boolean;
+    class function vIndicador_IPPT(const valor: TZeltraArgumento): Boolean;
+    class function vIndicador_Estorno(const valor: TZeltraArgumento): Boolean;
+    class function vInd_tipo_titulo_credito(const valor: TZeltraArgumento): Boolean;
+    class function vCod_classific_item_4_4_2(const valor: TZeltraArgumento): Boolean;
+    class function vCod_modelo_documento_fiscal_4_1_1(const valor: TZeltraArgumento): Boolean;
+    class function vTIPO_MOV(const valor: TZeltraArgumento): Boolean;
+    class function vCOD_DISP(const valor: TZeltraArgumento): Boolean;
+    class function vTP_LIGACAO(const valor: TZeltraArgumento): Boolean;
+    class function vCOD_GRUPO_TENSAO(const valor: TZeltraArgumento): Boolean;
+    class function vTP_ASSINANTE(const valor: TZeltraArgumento): Boolean;
+    class function vIND_NAT_PJ(const valor: TZeltraArgumento): Boolean;
+    class function vCOD_INC_TRIB(const valor: TZeltraArgumento): Boolean;
+    class function vCOD_TIPO_CONT(const valor: TZeltraArgumento): Boolean;
+    class function vIND_APRO_CRED(const valor: TZeltraArgumento): Boolean;
+    class function vIND_ST(const valor: TZeltraArgumento): Boolean;
+    class function vCOD_TAB(const valor: TZeltraArgumento): Boolean;
+    class function vLOC_EXE_SERV(const valor: TZeltraArgumento): Boolean;
+    class function vNAT_BC_CRED(const valor: TZeltraArgumento): Boolean;
+    class function vIND_ORIG_CRED(const valor: TZeltraArgumento): Boolean;
+    class function vCST_PIS(const valor: TZeltraArgumento): Boolean;
+    class function vCST_COFINS(const valor: TZeltraArgumento): Boolean;
+    class function vCST_IPI(const valor: TZeltraArgumento): Boolean;
+    class function vIND_PROC(const valor: TZeltraArgumento): Boolean;
+    class function vIDENT_BEM_IMOB(const valor: TZeltraArgumento): Boolean;
+    class function vIND_UTIL_BEM_IMOB(const valor: TZeltraArgumento): Boolean;
+    class function vIND_NR_PARC(const valor: TZeltraArgumento): Boolean;
+    class function vIND_TIP_OPER(const valor: TZeltraArgumento): Boolean;
+    class function vUNID_IMOB(const valor: TZeltraArgumento): Boolean;
+    class function vIND_CUS_INC(const valor: TZeltraArgumento): Boolean;
+    class function vIND_PROC_CO(const valor: TZeltraArgumento): Boolean;
+    class function vIND_NAT_RET(const valor: TZeltraArgumento): Boolean;
+    class function vCOD_CRED(const valor: TZeltraArgumento): Boolean;
+    class function vCOD_AJ(const valor: TZeltraArgumento): Boolean;
+    class function vCOD_CONT(const valor: TZeltraArgumento): Boolean;
+    class function vIND_TIP_COOP(const valor: TZeltraArgumento): Boolean;
+    class function vNAT_CRED_DESC(const valor: TZeltraArgumento): Boolean;
+    class function vIND_NAT_ACAO(const valor: TZeltraArgumento): Boolean;
+    class function vIND_NATUREZA_ACAO(const valor: TZeltraArgumento): Boolean;
+    class function vORIG_CRED(const valor: TZeltraArgumento): Boolean;
+    class function vCod_classific_item_4_4_1(const valor: TZeltraArgumento): Boolean;
+    class function vTIPO_ITEM(const valor: TZeltraArgumento): Boolean;
+    class function vCOD_NAT_CC(const valor: TZeltraArgumento): Boolean;
+    class function vTP_CHC(const valor: TZeltraArgumento): Boolean;
+    class function vSituacao_Tributaria(const valor: TZeltraArgumento): Boolean;
+    class function vInd_emitente_titulo(const valor: TZeltraArgumento): Boolean;
+    class function vInd_tipo_operacao(const valor: TZeltraArgumento): Boolean;
+    class function vInd_tipo_referencia_base(const valor: TZeltraArgumento): Boolean;
+    class function vInd_tipo_veiculo_transportador(const valor: TZeltraArgumento): Boolean;
+    class function vInd_tipo_transporte_carga_coletada(const valor: TZeltraArgumento): Boolean;
+    class function vInd_tipo_servico_prestado(const valor: TZeltraArgumento): Boolean;
+    class function vMovimento(const valor: TZeltraArgumento): Boolean;
+    class function vTIPO_ESCRIT(const valor: TZeltraArgumento): Boolean;
+    class function vIND_ATIV(const valor: TZeltraArgumento): Boolean;
+    class function vCOD_FIN(const valor: TZeltraArgumento): Boolean;
+    class function vIND_PGTO(const valor: TZeltraArgumento): Boolean;
+    class function vCOD_DOC_IMP(const valor: TZeltraArgumento): Boolean;
+    class function vTP_PROD(const valor: TZeltraArgumento): Boolean;
+    class function vIND_ARM(const valor: TZeltraArgumento): Boolean;
+    class function vIND_VEIC_OPER(const valor: TZeltraArgumento): Boolean;
+    class function vIND_FRT_RED(const valor: TZeltraArgumento): Boolean;
+    class function vIND_NAV(const valor: TZeltraArgumento): Boolean;
+    class function vIND_PROP(const valor: TZeltraArgumento): Boolean;
+    class function vIND_DOC_Informe_tipo_documento(const valor: TZeltraArgumento): Boolean;
+    class function vIND_CTA(const valor: TZeltraArgumento): Boolean;
+    class function vCod_situacao_documento_fiscal(const valor: TZeltraArgumento): Boolean;
+    class function vInd_tipo_transporte(const valor: TZeltraArgumento): Boolean;
+    class function vInd_tipo_receita(const valor: TZeltraArgumento): Boolean;
+    class function vInd_origem(const valor: TZeltraArgumento): Boolean;
+    class function vIND_REC(const valor: TZeltraArgumento): Boolean;
+    class function vInd_emitente_documento_fiscal(const valor: TZeltraArgumento): Boolean;
+    class function vIND_OPER(const valor: TZeltraArgumento): Boolean;
+    class function vTIPO_MEDICAO(const valor: TZeltraArgumento): Boolean;
+    class function vOPER(const valor: TZeltraArgumento): Boolean;
+    class function vIND_TIPO_OPER(const valor: TZeltraArgumento): Boolean;
+    class function vInd_origem_processo(const valor: TZeltraArgumento): Boolean;
+    class function vInd_natureza_frete(const valor: TZeltraArgumento): Boolean;
+    class function vInd_tipo_frete(const valor: TZeltraArgumento): Boolean;
+    class function vIND_MOV(const valor: TZeltraArgumento): Boolean;
+    class function vIDENT_MERC(const valor: TZeltraArgumento): Boolean;
+    class function vIND_APUR(const valor: TZeltraArgumento): Boolean;
+    class function vIND_TFA(const valor: TZeltraArgumento): Boolean;
+    class function vIND_MOV_ST(const valor: TZeltraArgumento): Boolean;
+    class function vIND_AJ(const valor: TZeltraArgumento): Boolean;
+    class function vIND_DOC(const valor: TZeltraArgumento): Boolean;
+    class function vIND_NAT_REC(const valor: TZeltraArgumento): Boolean;
+    class function vIND_NAT_DED(const valor: TZeltraArgumento): Boolean;
+    class function vIND_CRED_ORI(const valor: TZeltraArgumento): Boolean;
+    class function vIND_DESC_CRED(const valor: TZeltraArgumento): Boolean;
+    class function vIND_VINC_CRED(const valor: TZeltraArgumento): Boolean;
+    class function vIND_NAT_EMP(const valor: TZeltraArgumento): Boolean;
+    class function vCOD_TIPO_DOC(const valor: TZeltraArgumento): Boolean;
+    class function vIND_ORI_DED(const valor: TZeltraArgumento): Boolean;
+    class function vIND_NAT_EVEN(const valor: TZeltraArgumento): Boolean;
   { END GENERATED methods }
   end;
 
@@ -1409,6 +1521,551 @@ begin
     TextoDe(valor3EixosSimples), TextoDe(valor3EixosDupla), TextoDe(valor4EixosSimples), TextoDe(valor4EixosDupla),
     TextoDe(valor5EixosDupla), TextoDe(valor6EixosDupla), TextoDe(valorOutrosVeiculos), TextoDe(valorTotalDia),
     TextoDe(quantidadeIsentos)));
+end;
+
+class function TZeltraSessao.vCNPJ(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCNPJ(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCPF(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCPF(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInscEst(const inscricao, uf: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInscEst(TextoDe(inscricao), TextoDe(uf));
+end;
+
+class function TZeltraSessao.vUF(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vUF(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCEP(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCEP(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCod_Municipio(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCod_Municipio(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCOD_CFOP(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCOD_CFOP(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCOD_NCM(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCOD_NCM(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCOD_PAIS(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCOD_PAIS(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCST_ICMS(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCST_ICMS(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_CANCEL(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_CANCEL(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vMENS_ESTOQUE(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vMENS_ESTOQUE(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_TIPO_DESC_SUBT(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_TIPO_DESC_SUBT(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_TIPO_ACRESC_SUBT(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_TIPO_ACRESC_SUBT(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInd_ordem_aplicacao(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInd_ordem_aplicacao(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIndicador_IAT(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIndicador_IAT(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIndicador_IPPT(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIndicador_IPPT(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIndicador_Estorno(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIndicador_Estorno(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInd_tipo_titulo_credito(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInd_tipo_titulo_credito(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCod_classific_item_4_4_2(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCod_classific_item_4_4_2(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCod_modelo_documento_fiscal_4_1_1(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCod_modelo_documento_fiscal_4_1_1(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vTIPO_MOV(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vTIPO_MOV(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCOD_DISP(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCOD_DISP(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vTP_LIGACAO(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vTP_LIGACAO(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCOD_GRUPO_TENSAO(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCOD_GRUPO_TENSAO(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vTP_ASSINANTE(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vTP_ASSINANTE(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_NAT_PJ(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_NAT_PJ(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCOD_INC_TRIB(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCOD_INC_TRIB(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCOD_TIPO_CONT(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCOD_TIPO_CONT(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_APRO_CRED(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_APRO_CRED(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_ST(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_ST(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCOD_TAB(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCOD_TAB(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vLOC_EXE_SERV(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vLOC_EXE_SERV(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vNAT_BC_CRED(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vNAT_BC_CRED(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_ORIG_CRED(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_ORIG_CRED(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCST_PIS(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCST_PIS(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCST_COFINS(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCST_COFINS(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCST_IPI(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCST_IPI(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_PROC(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_PROC(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIDENT_BEM_IMOB(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIDENT_BEM_IMOB(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_UTIL_BEM_IMOB(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_UTIL_BEM_IMOB(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_NR_PARC(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_NR_PARC(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_TIP_OPER(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_TIP_OPER(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vUNID_IMOB(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vUNID_IMOB(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_CUS_INC(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_CUS_INC(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_PROC_CO(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_PROC_CO(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_NAT_RET(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_NAT_RET(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCOD_CRED(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCOD_CRED(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCOD_AJ(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCOD_AJ(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCOD_CONT(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCOD_CONT(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_TIP_COOP(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_TIP_COOP(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vNAT_CRED_DESC(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vNAT_CRED_DESC(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_NAT_ACAO(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_NAT_ACAO(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_NATUREZA_ACAO(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_NATUREZA_ACAO(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vORIG_CRED(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vORIG_CRED(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCod_classific_item_4_4_1(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCod_classific_item_4_4_1(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vTIPO_ITEM(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vTIPO_ITEM(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCOD_NAT_CC(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCOD_NAT_CC(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vTP_CHC(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vTP_CHC(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vSituacao_Tributaria(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vSituacao_Tributaria(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInd_emitente_titulo(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInd_emitente_titulo(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInd_tipo_operacao(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInd_tipo_operacao(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInd_tipo_referencia_base(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInd_tipo_referencia_base(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInd_tipo_veiculo_transportador(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInd_tipo_veiculo_transportador(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInd_tipo_transporte_carga_coletada(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInd_tipo_transporte_carga_coletada(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInd_tipo_servico_prestado(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInd_tipo_servico_prestado(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vMovimento(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vMovimento(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vTIPO_ESCRIT(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vTIPO_ESCRIT(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_ATIV(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_ATIV(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCOD_FIN(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCOD_FIN(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_PGTO(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_PGTO(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCOD_DOC_IMP(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCOD_DOC_IMP(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vTP_PROD(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vTP_PROD(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_ARM(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_ARM(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_VEIC_OPER(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_VEIC_OPER(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_FRT_RED(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_FRT_RED(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_NAV(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_NAV(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_PROP(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_PROP(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_DOC_Informe_tipo_documento(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_DOC_Informe_tipo_documento(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_CTA(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_CTA(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCod_situacao_documento_fiscal(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCod_situacao_documento_fiscal(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInd_tipo_transporte(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInd_tipo_transporte(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInd_tipo_receita(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInd_tipo_receita(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInd_origem(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInd_origem(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_REC(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_REC(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInd_emitente_documento_fiscal(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInd_emitente_documento_fiscal(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_OPER(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_OPER(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vTIPO_MEDICAO(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vTIPO_MEDICAO(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vOPER(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vOPER(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_TIPO_OPER(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_TIPO_OPER(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInd_origem_processo(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInd_origem_processo(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInd_natureza_frete(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInd_natureza_frete(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vInd_tipo_frete(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vInd_tipo_frete(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_MOV(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_MOV(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIDENT_MERC(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIDENT_MERC(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_APUR(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_APUR(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_TFA(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_TFA(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_MOV_ST(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_MOV_ST(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_AJ(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_AJ(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_DOC(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_DOC(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_NAT_REC(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_NAT_REC(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_NAT_DED(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_NAT_DED(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_CRED_ORI(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_CRED_ORI(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_DESC_CRED(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_DESC_CRED(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_VINC_CRED(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_VINC_CRED(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_NAT_EMP(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_NAT_EMP(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vCOD_TIPO_DOC(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vCOD_TIPO_DOC(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_ORI_DED(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_ORI_DED(TextoDe(valor));
+end;
+
+class function TZeltraSessao.vIND_NAT_EVEN(const valor: TZeltraArgumento): Boolean;
+begin
+  Result := ZeltraGen.vIND_NAT_EVEN(TextoDe(valor));
 end;
 { END GENERATED method-bodies }
 
