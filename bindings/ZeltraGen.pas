@@ -941,8 +941,8 @@ begin
       while (B >= Low(Cp1252Altos)) and (Cp1252Altos[B] <> Ord(Texto[I])) do
         Dec(B);
       if B < Low(Cp1252Altos) then
-        raise EZeltra.Recusa('', '', ParaPrograma(ForaDaWin1252 + UnicodeString(IntToHex(Ord(Texto[I]), 4)) + ': "' +
-          Texto + '"'));
+        raise EZeltra.Recusa('', '', ParaPrograma(ForaDaWin1252 + UnicodeString(IntToHex(Ord(Texto[I]), 4)) +
+          ': "' + Texto + '"'));
     end;
     Result[I] := AnsiChar(B);
   end;
