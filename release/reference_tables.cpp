@@ -1,10 +1,12 @@
 // The record layouts and the coded-field validators as tab-separated lines in
-// UTF-8, read by scripts/regenerate, which writes the reference part of the
-// integrator's guide (docs/guia.md) from them, so the guide cannot drift from
-// the library's own tables:
-//   record  CODE  ARGUMENTS  LINE_LENGTH            (in the prescribed order)
-//   field   CODE  INDEX  KIND  WIDTH  FIRST  LAST  DESCRIPTION  COUNTED_CODE
-//   check   CODE  FIELD_INDEX  MESSAGE  VALIDATOR   (the code validator the check is, if one)
+// UTF-8, read by scripts/regenerate, which writes from them the record writers'
+// declarations of ZeltraGen.h, the export list ZeltraGen.def and the reference
+// part of the integrator's guide (docs/guia.md), so none of them can drift
+// from the library's own tables:
+//   record  CODE  ARGUMENTS  LINE_LENGTH  ROLE       (in the prescribed order; ROLE header, detail, trailer, free)
+//   field   CODE  INDEX  KIND  WIDTH  FIRST  LAST  DESCRIPTION  COUNTED_CODE  ARGUMENT  CONTENT  DECIMALS
+//   check   CODE  FIELD_INDEX  NUMBER  TEXT  VALIDATOR  (the error "-NUMBER   TEXT"; the code validator the
+//                                                        check is, if one)
 //   codes   NAME  KEY  TEST  CODES  LOW  HIGH
 #include <array>
 #include <bit>
@@ -71,6 +73,20 @@ std::string_view validatorOf(const zg::CheckLayout& check) {
   return "";
 }
 
+std::string_view roleName(zg::RecordRole role) {
+  switch (role) {
+    case zg::RecordRole::Header:
+      return "header";
+    case zg::RecordRole::Detail:
+      return "detail";
+    case zg::RecordRole::Trailer:
+      return "trailer";
+    case zg::RecordRole::Free:
+      return "free";
+  }
+  return "?";
+}
+
 }  // namespace
 
 int main() {
@@ -81,7 +97,9 @@ int main() {
       return 1;
     }
     const std::string_view code = layout->code;
-    std::cout << "record\t" << code << '\t' << layout->argumentCount() << '\t' << layout->lineLength() << '\n';
+    const zg::RecordType* type = zg::findRecordType(code);
+    std::cout << "record\t" << code << '\t' << layout->argumentCount() << '\t' << layout->lineLength() << '\t'
+              << roleName(type != nullptr ? type->role : zg::RecordRole::Detail) << '\n';
     std::size_t first = code.size() + 1;
     for (std::size_t i = 0; i < layout->fields.size(); ++i) {
       const zg::FieldLayout& field = layout->fields[i];
@@ -89,12 +107,13 @@ int main() {
           i < layout->argumentCount() ? "" : layout->countedCodes[i - layout->argumentCount()];
       std::cout << "field\t" << code << '\t' << i << '\t' << zg::fieldKindName(field.kind) << '\t' << int{field.width}
                 << '\t' << first << '\t' << first + field.width - 1 << '\t' << zg::toUtf8(field.description) << '\t'
-                << counted << '\n';
+                << counted << '\t' << field.argument << '\t' << zg::fieldContentName(field.holds) << '\t'
+                << int{field.decimals} << '\n';
       first += field.width;
     }
     for (const zg::CheckLayout& check : layout->checks)
-      std::cout << "check\t" << code << '\t' << int{check.field} << '\t' << zg::toUtf8(check.message) << '\t'
-                << validatorOf(check) << '\n';
+      std::cout << "check\t" << code << '\t' << int{check.field} << '\t' << int{check.number} << '\t'
+                << zg::toUtf8(check.text) << '\t' << validatorOf(check) << '\n';
   }
   for (const zg::CodeValidator& validator : zg::kCodeValidators)
     std::cout << "codes\t" << validator.name << '\t' << keyName(validator.key) << '\t' << testName(validator.test)

@@ -116,15 +116,15 @@ TEST(FormatPercent, PatternWithRegionalSeparators) {
 
 // A small record type of the test's own, written through the engine.
 bool never(std::string_view) { return false; }
-constexpr zg::FieldLayout kOneField[] = {{"Campo", zg::FieldKind::Alpha, 2}};
-constexpr zg::CheckLayout kFails[] = {{0, never, "-2   Sempre :: "}};
+constexpr zg::FieldLayout kOneField[] = {{"Campo", zg::FieldKind::Alpha, 2, "campo", zg::FieldContent::Text}};
+constexpr zg::CheckLayout kFails[] = {{0, never, 2, "Sempre"}};
 
 class Engine : public LibraryTest {
  protected:
   int32_t write(std::string_view code, bool valid = true) {
     const zg::RecordLayout layout{code, 10, kOneField, valid ? std::span<const zg::CheckLayout>{} : kFails};
     const std::string_view args[] = {"x"};
-    return session_.writeRecord(layout, args);
+    return session_.writeRecord(layout, args).accepted() ? 0 : -1;
   }
   bool lastHadSequenceBreak() {
     const std::string errors = errorFile();

@@ -3,12 +3,14 @@
 // and every row of the list reaches its own layout by its code.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "ZeltraGen.h"
 #include "engine/record_types.h"
+#include "platform/cp1252.h"
 #include "records/record_index.h"
 
 namespace zt {
@@ -40,6 +42,36 @@ TEST(RecordList, EveryWriterTakesTheArgumentsOfItsLayout) {
     EXPECT_EQ(layout->argumentCount(), writer.declared);
     EXPECT_EQ(zg::findRecordType(writer.code)->argumentCount, writer.declared);
   }
+}
+
+// What the layouts say of their fields besides the format, against what the
+// descriptions of all of them state: the decimals of "com duas casas
+// decimais" (or three), none where no decimals are stated, and the state
+// registrations, which zeltra checks by state, where the description names one.
+TEST(RecordList, EveryLayoutCarriesTheDecimalsAndStateRegistrationsItsDescriptionsState) {
+  const std::regex stated("com (duas|três|2|3) casas decimais");
+  std::size_t withDecimals = 0, registrations = 0;
+  for (const zg::RecordType& type : zg::kRecordTypes) {
+    const zg::RecordLayout* layout = zg::findRecordLayout(type.code);
+    ASSERT_NE(layout, nullptr);
+    for (std::size_t i = 0; i < layout->fields.size(); ++i) {
+      const zg::FieldLayout& field = layout->fields[i];
+      const std::string description = zg::toUtf8(field.description);
+      SCOPED_TRACE(std::string(type.code) + " field " + std::to_string(i) + ": " + description);
+      std::smatch match;
+      const int decimals = !std::regex_search(description, match, stated) ? 0
+                           : match[1] == "duas" || match[1] == "2"        ? 2
+                                                                          : 3;
+      EXPECT_EQ(field.decimals, decimals);
+      withDecimals += decimals != 0;
+      const bool registration = description.starts_with("Inscrição Estadual") || description.starts_with("IE ");
+      EXPECT_EQ(field.holds == zg::FieldContent::StateRegistration, registration);
+      registrations += registration;
+    }
+  }
+  // Not a vacuous pass: the amounts of blocks A, D, R, T, G, M, L... and the registrations of every header and trailer.
+  EXPECT_GT(withDecimals, 40u);
+  EXPECT_GT(registrations, 25u);
 }
 
 // The roles zeltra reads from the list: a block is its header, its details and

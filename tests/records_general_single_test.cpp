@@ -23,7 +23,7 @@ class SingleOccurrence : public LibraryTest {
   }
   int32_t writeRecord(const zg::RecordLayout& layout, const Arguments& arguments) {
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    return session_.writeRecord(layout, views);
+    return session_.writeRecord(layout, views).accepted() ? 0 : -1;
   }
   zg::Session session_;
 };

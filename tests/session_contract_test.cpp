@@ -110,7 +110,7 @@ TEST_F(SessionContract, OutputFolderIsHeldNotItsPath) {
   ASSERT_EQ(other.start(path, path), 0);
   ASSERT_EQ(numberedA2(1), 0);
   const std::vector<std::string_view> u1(std::begin(zeltra::samples::kU1), std::end(zeltra::samples::kU1));
-  ASSERT_EQ(other.writeRecord(zg::kRecordU1, u1), 0);
+  ASSERT_TRUE(other.writeRecord(zg::kRecordU1, u1).accepted());
   other.finish();
   Finaliza_ZELTRA();
   expectNumberedLines(readFile(moved / "ZELTRA.txt"), 0, 2);
@@ -268,9 +268,14 @@ TEST_F(SessionContract, TrailerCountThatDoesNotFitItsFieldIsRejected) {
                                               std::end(zeltra::samples::kTrailer));
   zg::RecordTypeTable& table = session.recordTypes();
   table.row(table.index("D3")).okCount = 999'999;
-  EXPECT_EQ(session.writeRecord(zg::kRecordD9, trailer), 0);
+  EXPECT_TRUE(session.writeRecord(zg::kRecordD9, trailer).accepted());
   table.row(table.index("D3")).okCount = 1'000'001;
-  EXPECT_EQ(session.writeRecord(zg::kRecordD9, trailer), -1);
+  const zg::RecordOutcome tooLarge = session.writeRecord(zg::kRecordD9, trailer);
+  EXPECT_EQ(tooLarge.status, zg::RecordStatus::Rejected);
+  // The error names the D3 count, the fourth field of D9.
+  ASSERT_EQ(tooLarge.errors.size(), 1u);
+  EXPECT_EQ(tooLarge.errors[0].number, 3);
+  EXPECT_EQ(tooLarge.errors[0].field, 3u);
   EXPECT_NE(session.lastAccount().find(
                 "\t  -3   Quantidade de registros D3 (1000001) maior que o campo comporta: 6 dígitos"_cp),
             std::string::npos)

@@ -14,6 +14,7 @@
 
 #include "engine/session.h"
 #include "numbered_records.h"
+#include "records/records.h"
 #include "testkit/testkit.h"
 
 namespace zt {
@@ -133,6 +134,54 @@ TEST_F(SessionFiles, LineThatCannotBeWrittenIsARejectedRecordThatTheTrailerDoesN
   Finaliza_ZELTRA();
   expectNumberedLines(fake("ZELTRA.txt"), 1, 1);
   EXPECT_NE(fake("log.txt").find("Registro A2\t1\t1\t2\t66,67%\t3\r\n"), std::string::npos) << fake("log.txt");
+}
+
+// What a record call came to, as a program reads it from the engine: the
+// status, and each error and observation with its number and its field, its
+// text the very line the error file holds.
+TEST_F(SessionFiles, RecordOutcomeGivesTheStatusAndTheItemsOfTheAccount) {
+  zg::Session session(files_);
+  session.setNoticeSink({[](const char*, void*) {}, nullptr});
+  ASSERT_EQ(session.start(dirText_, dirText_), 0);
+  const auto inErrorFile = [&](const zg::RecordItem& item) {
+    return fake("erro.txt").find("\t  " + item.text + "\r\n") != std::string::npos;
+  };
+
+  // A date that does not exist and a document type of no table: two errors, on fields 0 and 2.
+  const std::string_view refused[] = {"31/02/2011", "Dinheiro", "7", "10000"};
+  const zg::RecordOutcome rejected = session.writeRecord(zg::kRecordA2, refused);
+  EXPECT_EQ(rejected.status, zg::RecordStatus::Rejected);
+  ASSERT_EQ(rejected.errors.size(), 2u);
+  EXPECT_EQ(rejected.errors[0], (zg::RecordItem{"-1   Data do Movimento Inválida (DDMMAAAA) :: 00000000"_cp, 1, 0}));
+  EXPECT_EQ(rejected.errors[1].number, 2);
+  EXPECT_EQ(rejected.errors[1].field, 2u);
+  for (const zg::RecordItem& error : rejected.errors) EXPECT_TRUE(inErrorFile(error)) << error.text;
+  EXPECT_TRUE(rejected.observations.empty());
+
+  // A means of payment over its 25 characters: accepted with one observation on field 1, no number.
+  const std::string longMeans(30, 'D');
+  const std::string_view cut[] = {"28/08/2011", longMeans, "1", "10000"};
+  const zg::RecordOutcome observed = session.writeRecord(zg::kRecordA2, cut);
+  EXPECT_EQ(observed.status, zg::RecordStatus::Accepted);
+  EXPECT_TRUE(observed.errors.empty());
+  ASSERT_EQ(observed.observations.size(), 1u);
+  EXPECT_EQ(observed.observations[0].number, 0);
+  EXPECT_EQ(observed.observations[0].field, 1u);
+  EXPECT_TRUE(inErrorFile(observed.observations[0])) << observed.observations[0].text;
+
+  // The checks pass, the line cannot be appended: not written, and the session names the file.
+  const std::string_view clean[] = {"28/08/2011", "Dinheiro", "1", "10000"};
+  files_.unopenable.insert(path("ZELTRA.txt"));
+  const zg::RecordOutcome unwritten = session.writeRecord(zg::kRecordA2, clean);
+  EXPECT_EQ(unwritten.status, zg::RecordStatus::NotWritten);
+  EXPECT_TRUE(unwritten.errors.empty() && unwritten.observations.empty());
+  EXPECT_EQ(session.failedWriteCount(), 1u);
+  EXPECT_EQ(session.failedFiles(), std::vector<std::string>{session.registerFilePath()});
+  files_.unopenable.clear();
+  EXPECT_TRUE(session.writeRecord(zg::kRecordA2, clean).accepted());
+  session.finish();
+
+  EXPECT_EQ(session.writeRecord(zg::kRecordA2, clean).status, zg::RecordStatus::NoSession);
 }
 
 TEST_F(SessionFiles, ErrorFileThatCannotBeOpenedLosesNoRegisterLineAndGivesANoticePerAccount) {

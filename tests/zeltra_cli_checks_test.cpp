@@ -485,11 +485,12 @@ TEST_F(ZeltraCli, VersaoNamesTheVersion) {
 }
 
 TEST(ZeltraReadableValue, DatesAndAmountsAsAPersonReadsThem) {
-  using namespace zg::literals;
-  const zg::FieldLayout date{"Data", zg::FieldKind::Date, 8};
-  const zg::FieldLayout amount{"Valor, com duas casas decimais", zg::FieldKind::Numeric, 12};
-  const zg::FieldLayout stock{"Quantidade, com três casas decimais."_w, zg::FieldKind::Numeric, 9};
-  const zg::FieldLayout count{"Quantidade, sem a separação das casas decimais"_w, zg::FieldKind::Numeric, 7};
+  using zg::FieldContent, zg::FieldKind;
+  const zg::FieldLayout date{"Data", FieldKind::Date, 8, "data", FieldContent::Date};
+  const zg::FieldLayout amount{"Valor", FieldKind::Numeric, 12, "valor", FieldContent::Amount, 2};
+  const zg::FieldLayout stock{"Quantidade", FieldKind::Numeric, 9, "quantidade", FieldContent::Quantity, 3};
+  // Its decimals are given by another field of the record.
+  const zg::FieldLayout count{"Quantidade", FieldKind::Numeric, 7, "quantidade", FieldContent::Quantity};
   const struct {
     const zg::FieldLayout& field;
     std::string value, readable;

@@ -10,18 +10,32 @@ namespace {
 bool anyValue(std::string_view) { return true; }
 
 constexpr FieldLayout kFields[] = {
-    {"Data do Movimento"_w, FieldKind::Date, 8},
-    {"Meio de pagamento"_w, FieldKind::Alpha, 25},
-    {"Código do tipo de documento"_w, FieldKind::Alpha, 1},
-    {"Valor total"_w, FieldKind::Numeric, 12},
+#if defined(FAULT_DATE_NOT_HELD)
+    {"Data do Movimento"_w, FieldKind::Date, 8, "dataMovimento", FieldContent::Text},
+#else
+    {"Data do Movimento"_w, FieldKind::Date, 8, "dataMovimento", FieldContent::Date},
+#endif
+#if defined(FAULT_ARGUMENT_NAME_TWICE)
+    {"Meio de pagamento"_w, FieldKind::Alpha, 25, "dataMovimento", FieldContent::Text},
+#else
+    {"Meio de pagamento"_w, FieldKind::Alpha, 25, "meioPagamento", FieldContent::Text},
+#endif
+    {"Código do tipo de documento"_w, FieldKind::Alpha, 1, "codigoTipoDocumento", FieldContent::Code},
+#if defined(FAULT_DECIMALS_ON_TEXT)
+    {"Valor total"_w, FieldKind::Numeric, 12, "valor", FieldContent::Text, 2},
+#else
+    {"Valor total"_w, FieldKind::Numeric, 12, "valor", FieldContent::Amount, 2},
+#endif
 };
 
 #if defined(FAULT_CHECK_ON_MISSING_FIELD)
-constexpr CheckLayout kChecks[] = {{0, anyValue, "-1   "}, {4, anyValue, "-2   "}};
+constexpr CheckLayout kChecks[] = {{0, anyValue, 1, "Data"}, {4, anyValue, 2, "Valor"}};
 #elif defined(FAULT_CHECKS_OUT_OF_ORDER)
-constexpr CheckLayout kChecks[] = {{2, anyValue, "-1   "}, {0, anyValue, "-2   "}};
+constexpr CheckLayout kChecks[] = {{2, anyValue, 1, "Código"}, {0, anyValue, 2, "Data"}};
+#elif defined(FAULT_ERROR_NUMBER_TWICE)
+constexpr CheckLayout kChecks[] = {{0, anyValue, 1, "Data"}, {2, anyValue, 1, "Código"}};
 #else
-constexpr CheckLayout kChecks[] = {{0, anyValue, "-1   "}, {2, anyValue, "-2   "}};
+constexpr CheckLayout kChecks[] = {{0, anyValue, 1, "Data"}, {2, anyValue, 2, "Código"}};
 #endif
 
 #if defined(FAULT_WIDTHS_OFF_THE_LINE)

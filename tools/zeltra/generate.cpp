@@ -1,9 +1,6 @@
 #include "generate.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "console.h"
@@ -19,10 +16,8 @@ namespace zeltra::tool {
 
 namespace {
 
-constexpr std::string_view kWriteFailure = "Erro ao tentar escrever no arquivo ";
-
 // The library's notices during a generation: shown on standard error and kept
-// to learn which writes failed.
+// to say why the session could not start.
 struct Notices {
   std::ostream* err;
   std::vector<std::string> texts;  // Windows-1252, as given
@@ -33,50 +28,6 @@ void collectNotice(const char* text, void* context) {
   notices.texts.emplace_back(text);
   // A notice is the library's text: Windows-1252, with paths as the library names files.
   *notices.err << "ZeltraGen: " << pathForDisplay(text) << '\n';
-}
-
-std::uintmax_t sizeOf(const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(fsPath(utf8PathOf(path)), error);
-  return error ? 0 : size;
-}
-
-// What the library wrote about one record: its error lines and its observations.
-struct Account {
-  std::vector<std::string> errors;        // "-1   ... :: value", Windows-1252
-  std::vector<std::string> observations;  // Windows-1252
-};
-
-// Reads the sections "\tErro(s) do Registro:" and "\tObservação do Registro:"
-// of a record account, as the library writes it to the error file.
-Account parseAccount(std::string_view bytes) {
-  Account account;
-  std::vector<std::string>* section = nullptr;
-  static const std::string kErrors = "\tErro(s) do Registro:";
-  static const std::string kObservations(zg::fromUtf8("\tObservação do Registro:").value());
-  std::istringstream lines{std::string(bytes)};
-  for (std::string line; std::getline(lines, line);) {
-    if (line.ends_with('\r')) line.pop_back();
-    if (line == kErrors)
-      section = &account.errors;
-    else if (line == kObservations)
-      section = &account.observations;
-    else if (section != nullptr && line.starts_with("\t  "))
-      section->push_back(line.substr(3));
-    else
-      section = nullptr;
-  }
-  return account;
-}
-
-// The account the library appended to its error file from `offset` on.
-Account accountWrittenSince(const std::string& path, std::uintmax_t offset) {
-  std::ifstream in(fsPath(utf8PathOf(path)), std::ios::binary);
-  if (!in) return {};
-  in.seekg(static_cast<std::streamoff>(offset));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return parseAccount(bytes.str());
 }
 
 // An observation as one readable line: the field description the library pads
@@ -256,6 +207,165 @@ std::string toRegionalDate(std::string_view value, const zg::platform::RegionalS
   return date + std::string(value.substr(at));
 }
 
+namespace {
+
+// One generation, line by line: read the line, check its values, hand it to
+// the session's writer, report what became of it.
+class Generation {
+ public:
+  Generation(zg::Session& session, const GenerationOptions& options, Io& io, GenerationOutcome& outcome,
+             std::size_t total)
+      : session_(session), options_(options), io_(io), outcome_(outcome), progress_(io.err, io.progress, total) {}
+
+  void line(std::size_t number, std::string_view raw, std::span<const LongLine> longLines) {
+    progress_.update(number);
+    InputLine input;
+    if (!read(number, raw, longLines, input)) return;
+    const zg::RecordLayout& layout = *input.layout;
+    if (!check(number, layout, input.values)) return;
+    report(number, layout, write(layout, input.values));
+  }
+
+  void finish() {
+    progress_.clear();
+    if (utf8Count_ != 0 && windows1252Count_ != 0)
+      say("informação: a entrada mistura UTF-8 e Windows-1252; " +
+          std::string(windows1252Count_ == 1 ? "a linha lida como Windows-1252 é a "
+                                             : "as linhas lidas como "
+                                               "Windows-1252 são ") +
+          lineList(windows1252Lines_, windows1252Count_) + "; as outras com acentos foram lidas como UTF-8");
+  }
+
+  void countByteOrderMark() { ++utf8Count_; }
+
+ private:
+  // Every report line may quote the input: nothing of it may reach the terminal as a control.
+  void say(const std::string& line) {
+    progress_.clear();
+    io_.out << printable(line) << '\n';
+  }
+  void notWritten(std::size_t number, const std::string& why) {
+    ++outcome_.badLines;
+    say("linha " + std::to_string(number) + ": " + why + " (linha não gravada)");
+  }
+  // A header that was not written: the other records of its block are not written either.
+  void headerNotWritten(std::string_view code, std::size_t number) {
+    if (zg::findRecordLayout(code) == nullptr || recordRole(code) != RecordRole::Header) return;
+    headlessBlock_ = code.front();
+    headlessHeader_ = std::string(code);
+    headlessLine_ = number;
+  }
+
+  // Read: the line as a record of a known type, or reported as not written.
+  bool read(std::size_t number, std::string_view raw, std::span<const LongLine> longLines, InputLine& input) {
+    if (nextLongLine_ < longLines.size() && longLines[nextLongLine_].number == number) {
+      const LongLine& line = longLines[nextLongLine_++];
+      headerNotWritten(zg::trimControls(line.start.substr(0, line.start.find('|'))), number);
+      notWritten(number, "longa demais, com " + std::to_string(line.length) + " bytes (o máximo é " +
+                             std::to_string(kMostLineBytes) + "); começa por \"" + firstCharacters(line.start, 80) +
+                             "\"");
+      return false;
+    }
+    const Encoding encoding = lineEncoding(raw, options_.encoding);
+    if (options_.encoding == Encoding::Automatic && hasHighBytes(raw)) {
+      if (encoding == Encoding::Utf8) {
+        ++utf8Count_;
+      } else if (++windows1252Count_ <= 20) {
+        windows1252Lines_.push_back(number);
+      }
+    }
+    input = parseInputLine(raw, encoding);
+    if (input.kind == InputLine::Kind::Skipped) return false;
+    if (input.kind == InputLine::Kind::Problem) {
+      headerNotWritten(zg::trimControls(raw.substr(0, raw.find('|'))), number);
+      ++outcome_.badLines;
+      say("linha " + std::to_string(number) + (input.column != 0 ? ", coluna " + std::to_string(input.column) : "") +
+          ": " + input.problem + " (linha não gravada)");
+      return false;
+    }
+    const std::string_view code = input.layout->code;
+    if (recordRole(code) == RecordRole::Header || code.front() != headlessBlock_) headlessBlock_ = 0;
+    if (headlessBlock_ != 0) {
+      notWritten(number, "registro " + std::string(code) + " do bloco " + std::string(1, headlessBlock_) +
+                             ", cujo registro de abertura " + headlessHeader_ + " (linha " +
+                             std::to_string(headlessLine_) + ") não foi gravado");
+      return false;
+    }
+    return true;
+  }
+
+  // Check: the values the library would change are warned of, or, with
+  // --estrito, refuse the line.
+  bool check(std::size_t number, const zg::RecordLayout& layout, const std::vector<std::string>& values) {
+    const std::vector<ValueChange> changes = valueChanges(layout, values);
+    if (options_.strict && !changes.empty()) {
+      ++outcome_.badLines;
+      for (const ValueChange& change : changes)
+        say("linha " + std::to_string(number) + ", " + fieldName(layout, change.field) + ": " + change.message);
+      say("linha " + std::to_string(number) + ": registro " + std::string(layout.code) +
+          " recusado por --estrito: a biblioteca mudaria os valores acima (linha não gravada)");
+      headerNotWritten(layout.code, number);
+      return false;
+    }
+    for (const ValueChange& change : changes)
+      if (change.warn)
+        say("linha " + std::to_string(number) + ", " + fieldName(layout, change.field) + ": aviso: " + change.message);
+    return true;
+  }
+
+  // Write: the dates in the regional form the library reads, then the session's writer.
+  zg::RecordOutcome write(const zg::RecordLayout& layout, std::vector<std::string>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+      if (layout.fields[i].holds == zg::FieldContent::Date) values[i] = toRegionalDate(values[i], settings_);
+    arguments_.assign(values.begin(), values.end());
+    return session_.writeRecord(layout, arguments_);
+  }
+
+  // Report: what the library did with the record, in its own words.
+  void report(std::size_t number, const zg::RecordLayout& layout, const zg::RecordOutcome& outcome) {
+    const std::string head = "linha " + std::to_string(number) + ": registro " + std::string(layout.code);
+    const auto observations = [&] {
+      for (const zg::RecordItem& note : outcome.observations) say("    observação: " + observationText(note.text));
+    };
+    switch (outcome.status) {
+      case zg::RecordStatus::Accepted:
+        ++outcome_.accepted;
+        if (outcome.observations.empty()) return;
+        say(head + " gravado, com observações da biblioteca");
+        observations();
+        return;
+      case zg::RecordStatus::NotWritten:
+        ++outcome_.unwritten;
+        say(head + " não gravado: falha ao escrever em " + utf8PathOf(outcome_.registerFile));
+        break;
+      case zg::RecordStatus::Rejected:
+      case zg::RecordStatus::NoSession:
+        ++outcome_.rejected;
+        say(head + " rejeitado pela biblioteca");
+        for (const zg::RecordItem& error : outcome.errors) say("    " + zg::toUtf8(error.text));
+        observations();
+        break;
+    }
+    headerNotWritten(layout.code, number);
+  }
+
+  zg::Session& session_;
+  const GenerationOptions& options_;
+  Io& io_;
+  GenerationOutcome& outcome_;
+  Progress progress_;
+  const zg::platform::RegionalSettings settings_ = zg::platform::regionalSettings();
+  std::vector<std::string_view> arguments_;
+  std::size_t nextLongLine_ = 0;
+  std::vector<std::size_t> windows1252Lines_;
+  std::size_t utf8Count_ = 0, windows1252Count_ = 0;
+  char headlessBlock_ = 0;  // the block whose header was not written, or 0
+  std::string headlessHeader_;
+  std::size_t headlessLine_ = 0;
+};
+
+}  // namespace
+
 GenerationOutcome generateRegister(const std::string& directory, std::string_view input,
                                    const GenerationOptions& options, Io& io, std::span<const LongLine> longLines) {
   GenerationOutcome outcome;
@@ -263,8 +373,6 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
   const std::string_view text = withoutByteOrderMark(input, options.encoding, marked);
   std::size_t total = 0;
   forEachLine(text, [&](std::size_t number, std::string_view) { total = number; });
-  // Every report line may quote the input: nothing of it may reach the terminal as a control.
-  const auto say = [&](const std::string& line) { io.out << printable(line) << '\n'; };
 
   // A session of its own: the process-wide one behind the exports is not touched.
   zg::Session session;
@@ -285,138 +393,15 @@ GenerationOutcome generateRegister(const std::string& directory, std::string_vie
   outcome.errorFile = session.errorFilePath();
   outcome.logFile = session.logFilePath();
 
-  const zg::platform::RegionalSettings settings = zg::platform::regionalSettings();
-  Progress progress(io.err, io.progress, total);
-  std::vector<std::string_view> arguments;
-  std::vector<std::size_t> windows1252Lines;
-  std::size_t utf8Count = marked ? 1 : 0, windows1252Count = 0;
-  // A block whose header was not written: its other records are not written either.
-  char headlessBlock = 0;
-  std::string headlessHeader;
-  std::size_t headlessLine = 0;
-  const auto headerNotWritten = [&](const std::string& code, std::size_t number) {
-    if (zg::findRecordLayout(code) == nullptr || recordRole(code) != RecordRole::Header) return;
-    headlessBlock = code.front();
-    headlessHeader = code;
-    headlessLine = number;
-  };
-
-  std::size_t nextLongLine = 0;
-  forEachLine(text, [&](std::size_t number, std::string_view raw) {
-    progress.update(number);
-    if (nextLongLine < longLines.size() && longLines[nextLongLine].number == number) {
-      const LongLine& line = longLines[nextLongLine++];
-      headerNotWritten(std::string(zg::trimControls(line.start.substr(0, line.start.find('|')))), number);
-      ++outcome.badLines;
-      progress.clear();
-      say("linha " + std::to_string(number) + ": longa demais, com " + std::to_string(line.length) +
-          " bytes (o máximo é " + std::to_string(kMostLineBytes) + "); começa por \"" +
-          firstCharacters(line.start, 80) + "\" (linha não gravada)");
-      return;
-    }
-    const Encoding encoding = lineEncoding(raw, options.encoding);
-    if (options.encoding == Encoding::Automatic && hasHighBytes(raw)) {
-      if (encoding == Encoding::Utf8) {
-        ++utf8Count;
-      } else if (++windows1252Count <= 20) {
-        windows1252Lines.push_back(number);
-      }
-    }
-    InputLine line = parseInputLine(raw, encoding);
-    if (line.kind == InputLine::Kind::Skipped) return;
-    const auto notWritten = [&](const std::string& why) {
-      ++outcome.badLines;
-      progress.clear();
-      say("linha " + std::to_string(number) + ": " + why + " (linha não gravada)");
-    };
-    if (line.kind == InputLine::Kind::Problem) {
-      headerNotWritten(std::string(zg::trimControls(raw.substr(0, raw.find('|')))), number);
-      ++outcome.badLines;
-      progress.clear();
-      say("linha " + std::to_string(number) + (line.column != 0 ? ", coluna " + std::to_string(line.column) : "") +
-          ": " + line.problem + " (linha não gravada)");
-      return;
-    }
-    const zg::RecordLayout& layout = *line.layout;
-    const std::string code(layout.code);
-    const bool header = recordRole(code) == RecordRole::Header;
-    if (header || code.front() != headlessBlock) headlessBlock = 0;
-    if (headlessBlock != 0) {
-      notWritten("registro " + code + " do bloco " + std::string(1, headlessBlock) + ", cujo registro de abertura " +
-                 headlessHeader + " (linha " + std::to_string(headlessLine) + ") não foi gravado");
-      return;
-    }
-
-    const std::vector<ValueChange> changes = valueChanges(layout, line.values);
-    if (options.strict && !changes.empty()) {
-      ++outcome.badLines;
-      progress.clear();
-      for (const ValueChange& change : changes)
-        say("linha " + std::to_string(number) + ", " + fieldName(layout, change.field) + ": " + change.message);
-      say("linha " + std::to_string(number) + ": registro " + code +
-          " recusado por --estrito: a biblioteca mudaria os valores acima (linha não gravada)");
-      headerNotWritten(code, number);
-      return;
-    }
-    for (const ValueChange& change : changes) {
-      if (!change.warn) continue;
-      progress.clear();
-      say("linha " + std::to_string(number) + ", " + fieldName(layout, change.field) + ": aviso: " + change.message);
-    }
-
-    for (std::size_t i = 0; i < line.values.size(); ++i)
-      if (layout.fields[i].kind == zg::FieldKind::Date) line.values[i] = toRegionalDate(line.values[i], settings);
-    arguments.assign(line.values.begin(), line.values.end());
-
-    const std::size_t noticesBefore = notices.texts.size();
-    const std::uintmax_t errorFileSize = sizeOf(outcome.errorFile);
-    const std::int32_t result = session.writeRecord(layout, arguments);
-    const Account account =
-        sizeOf(outcome.errorFile) != errorFileSize ? accountWrittenSince(outcome.errorFile, errorFileSize) : Account{};
-    const std::string failedLine = std::string(kWriteFailure) + outcome.registerFile;
-    const bool lineFailed = std::any_of(notices.texts.begin() + static_cast<std::ptrdiff_t>(noticesBefore),
-                                        notices.texts.end(), [&](const std::string& t) { return t == failedLine; });
-    const auto observations = [&] {
-      for (const std::string& note : account.observations) say("    observação: " + observationText(note));
-    };
-    if (lineFailed) {
-      ++outcome.unwritten;
-      progress.clear();
-      say("linha " + std::to_string(number) + ": registro " + code + " não gravado: falha ao escrever em " +
-          utf8PathOf(outcome.registerFile));
-      headerNotWritten(code, number);
-      return;
-    }
-    if (result == 0) {
-      ++outcome.accepted;
-      if (account.observations.empty()) return;
-      progress.clear();
-      say("linha " + std::to_string(number) + ": registro " + code + " gravado, com observações da biblioteca");
-      observations();
-      return;
-    }
-    ++outcome.rejected;
-    progress.clear();
-    say("linha " + std::to_string(number) + ": registro " + code + " rejeitado pela biblioteca");
-    for (const std::string& error : account.errors) say("    " + zg::toUtf8(error));
-    observations();
-    headerNotWritten(code, number);
-  });
-  progress.clear();
-  if (utf8Count != 0 && windows1252Count != 0)
-    say("informação: a entrada mistura UTF-8 e Windows-1252; " +
-        std::string(windows1252Count == 1 ? "a linha lida como Windows-1252 é a "
-                                          : "as linhas lidas como "
-                                            "Windows-1252 são ") +
-        lineList(windows1252Lines, windows1252Count) + "; as outras com acentos foram lidas como UTF-8");
+  Generation generation(session, options, io, outcome, total);
+  if (marked) generation.countByteOrderMark();
+  forEachLine(text, [&](std::size_t number, std::string_view raw) { generation.line(number, raw, longLines); });
+  generation.finish();
   for (int row = 0; row < zg::RecordTypeTable::kRows; ++row)
     outcome.observed += static_cast<std::size_t>(session.recordTypes().row(row).observationCount);
   session.finish();  // the statistics are written now, so a failure to write them is counted
-  for (const std::string& notice : notices.texts) {
-    if (!notice.starts_with(kWriteFailure)) continue;
-    ++outcome.writeFailures;
-    outcome.failedFiles.insert(notice.substr(kWriteFailure.size()));
-  }
+  outcome.writeFailures = session.failedWriteCount();
+  for (const std::string& path : session.failedFiles()) outcome.failedFiles.insert(path);
   return outcome;
 }
 

@@ -37,20 +37,6 @@ std::string_view kindName(zg::FieldKind kind) {
   return "";
 }
 
-std::optional<int> decimalsOf(const zg::FieldLayout& field) {
-  if (field.kind != zg::FieldKind::Numeric) return std::nullopt;
-  const std::string description = zg::toUtf8(field.description);
-  // "sem a separação das casas decimais" alone leaves the count to another field.
-  struct Wording {
-    std::string_view text;
-    int decimals;
-  };
-  for (const Wording wording : {Wording{"com duas casas decimais", 2}, Wording{"com três casas decimais", 3},
-                                Wording{"com 3 casas decimais", 3}, Wording{"com 2 casas decimais", 2}})
-    if (description.find(wording.text) != std::string::npos) return wording.decimals;
-  return std::nullopt;
-}
-
 namespace {
 bool allDigits(std::string_view value) {
   return !value.empty() && std::all_of(value.begin(), value.end(),
@@ -65,13 +51,12 @@ std::string readableValue(const zg::FieldLayout& field, std::string_view value) 
     return std::string(value.substr(6, 2)) + "/" + std::string(value.substr(4, 2)) + "/" +
            std::string(value.substr(0, 4));
   }
-  const auto decimals = decimalsOf(field);
-  if (!decimals) return {};
+  const std::size_t decimals = field.decimals;
+  if (decimals == 0) return {};
   std::string digits(value);
   digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-  if (digits.size() <= static_cast<std::size_t>(*decimals))
-    digits.insert(0, static_cast<std::size_t>(*decimals) + 1 - digits.size(), '0');
-  const std::size_t whole = digits.size() - static_cast<std::size_t>(*decimals);
+  if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+  const std::size_t whole = digits.size() - decimals;
   std::string text;
   for (std::size_t i = 0; i < whole; ++i) {
     if (i > 0 && (whole - i) % 3 == 0) text += '.';
@@ -80,30 +65,13 @@ std::string readableValue(const zg::FieldLayout& field, std::string_view value) 
   return text + "," + digits.substr(whole);
 }
 
-std::string checkMessage(std::string_view message) {
-  if (message.starts_with('-')) {
-    message.remove_prefix(1);
-    while (!message.empty() && zg::isDigitChar(static_cast<unsigned char>(message.front()))) message.remove_prefix(1);
-  }
-  while (!message.empty() && (message.front() == ' ' || message.back() == ' ' || message.back() == ':')) {
-    if (message.front() == ' ')
-      message.remove_prefix(1);
-    else
-      message.remove_suffix(1);
-  }
-  return zg::toUtf8(message);
-}
+std::string checkMessage(const zg::CheckLayout& check) { return zg::toUtf8(check.text); }
 
 std::vector<std::string> checksOf(const zg::RecordLayout& layout, std::size_t fieldIndex) {
   std::vector<std::string> checks;
-  for (const zg::CheckLayout& check : layout.checks) {
-    if (check.field != fieldIndex) continue;
-    // The error number the library writes before its message ("-2   ...").
-    const std::string_view message = check.message;
-    const std::size_t digits = message.find_first_not_of("0123456789", 1);
-    const std::string number = message.starts_with('-') && digits > 1 ? std::string(message.substr(0, digits)) : "";
-    checks.push_back("verificação: " + checkMessage(check.message) + (number.empty() ? "" : " (erro " + number + ")"));
-  }
+  for (const zg::CheckLayout& check : layout.checks)
+    if (check.field == fieldIndex)
+      checks.push_back("verificação: " + checkMessage(check) + " (erro -" + std::to_string(check.number) + ")");
   if (checks.empty() && layout.fields[fieldIndex].kind == zg::FieldKind::Date)
     checks.emplace_back("verificação: a data tem de existir");
   return checks;
@@ -135,7 +103,7 @@ void writeFieldReference(const zg::RecordLayout& layout, std::ostream& out) {
     }
     out << ", " << kindName(span.layout->kind);
     if (span.layout->kind == zg::FieldKind::Date) out << " (AAAAMMDD no arquivo; DD/MM/AAAA na entrada do gerar)";
-    if (const auto decimals = decimalsOf(*span.layout)) out << " (" << *decimals << " casas decimais, sem vírgula)";
+    if (span.layout->decimals != 0) out << " (" << int{span.layout->decimals} << " casas decimais, sem vírgula)";
     if (span.index >= layout.argumentCount()) out << " (contado pela biblioteca)";
     out << "\n      " << zg::toUtf8(span.description) << '\n';
     for (const std::string& check : checksOf(layout, span.index)) out << "      " << check << '\n';
@@ -153,7 +121,7 @@ std::string inputTemplateComment(const zg::RecordLayout& layout) {
       text += ", DD/MM/AAAA";
     else
       text += ", " + std::to_string(field.width);
-    if (const auto decimals = decimalsOf(field)) text += ", " + std::to_string(*decimals) + " casas decimais";
+    if (field.decimals != 0) text += ", " + std::to_string(field.decimals) + " casas decimais";
     text += ")";
   }
   return text + "\n";

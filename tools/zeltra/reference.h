@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -36,17 +35,13 @@ RecordRole recordRole(std::string_view code);
 // "numérico", "alfanumérico" or "data".
 std::string_view kindName(zg::FieldKind kind);
 
-// The decimals an amount field carries without a separator, as its
-// description states them ("com duas casas decimais"); nullopt for others.
-std::optional<int> decimalsOf(const zg::FieldLayout& field);
-
 // A field's value from a register line as a person reads it: a date
 // (AAAAMMDD) as DD/MM/AAAA, an amount with its decimals ("1.234,56"); empty
 // when there is nothing to add to the raw text.
 std::string readableValue(const zg::FieldLayout& field, std::string_view value);
 
-// The writer's error text of a check, without its "-N   " and its closing " :: ", in UTF-8.
-std::string checkMessage(std::string_view message);
+// The writer's error text of a check, without its number and its closing, in UTF-8.
+std::string checkMessage(const zg::CheckLayout& check);
 
 // The checks the library applies to a field, one text each (UTF-8):
 // "verificação: Data do Movimento Inválida (DDMMAAAA) (erro -1)".

@@ -7,8 +7,7 @@
 namespace zeltra::tool {
 
 bool isStateRegistrationField(const zg::FieldLayout& field) {
-  using namespace zg::literals;
-  return field.description.starts_with("Inscrição Estadual"_w) || field.description.starts_with("IE "_w);
+  return field.holds == zg::FieldContent::StateRegistration;
 }
 
 std::string stateRegistrationNote(const zg::FieldLayout& field, std::string_view value, std::string_view state) {

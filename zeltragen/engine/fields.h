@@ -2,6 +2,7 @@
 // register-file line, dates, and the character filters the validators share.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,11 +12,21 @@
 
 namespace zg {
 
+// One error or observation of a record: its text exactly as the error file
+// gives it, and, where it has them, the error's number and the field it
+// concerns, for programs that read the outcome instead of the text.
+struct RecordItem {
+  std::string text;                       // Windows-1252
+  int number = 0;                         // N of an error "-N   ..."; 0 when the text has none
+  std::optional<std::size_t> field = {};  // index into the record's fields
+  bool operator==(const RecordItem&) const = default;
+};
+
 // The three line lists of the record being written.
 struct RecordLists {
-  std::vector<std::string> recordLog;     // " REGISTRO xx" and one line per formatted field
-  std::vector<std::string> observations;  // warnings: over-long values, sequence breaks, session notices
-  std::vector<std::string> errors;        // any entry rejects the record
+  std::vector<std::string> recordLog;    // " REGISTRO xx" and one line per formatted field
+  std::vector<RecordItem> observations;  // warnings: over-long values, sequence breaks, session notices
+  std::vector<RecordItem> errors;        // any entry rejects the record
   bool empty() const { return recordLog.empty() && observations.empty() && errors.empty(); }
   void clear() {
     recordLog.clear();

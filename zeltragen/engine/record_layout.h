@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/record_types.h"
@@ -30,10 +31,66 @@ constexpr std::string_view fieldKindName(FieldKind kind) {
   return "?";
 }
 
+// What a field holds, beyond how it is formatted: what the tools show and
+// convert (dates, times, amounts with their decimals, state registrations).
+enum class FieldContent : std::uint8_t {
+  Text,               // names, descriptions, models, serial numbers: free text
+  Code,               // a code or an indicator of a table or a list
+  Number,             // a counter, a sequence or an identifying number
+  Cnpj,               // a CNPJ
+  Cpf,                // a CPF
+  CnpjOrCpf,          // a CNPJ or a CPF
+  StateRegistration,  // an inscrição estadual
+  Date,               // a date (a Date field, AAAAMMDD in the line)
+  Time,               // a time of day, HHMMSS
+  Amount,             // money, with its decimals when the layout states them
+  Quantity,           // a quantity or a volume, with its decimals when the layout states them
+  Rate,               // a tax rate, with its decimals when the layout states them
+};
+
+// The content's name in the field tables that programs read ("text", "code", ...).
+constexpr std::string_view fieldContentName(FieldContent content) {
+  switch (content) {
+    case FieldContent::Text:
+      return "text";
+    case FieldContent::Code:
+      return "code";
+    case FieldContent::Number:
+      return "number";
+    case FieldContent::Cnpj:
+      return "cnpj";
+    case FieldContent::Cpf:
+      return "cpf";
+    case FieldContent::CnpjOrCpf:
+      return "cnpj-or-cpf";
+    case FieldContent::StateRegistration:
+      return "state-registration";
+    case FieldContent::Date:
+      return "date";
+    case FieldContent::Time:
+      return "time";
+    case FieldContent::Amount:
+      return "amount";
+    case FieldContent::Quantity:
+      return "quantity";
+    case FieldContent::Rate:
+      return "rate";
+  }
+  return "?";
+}
+
 struct FieldLayout {
   std::string_view description;  // Windows-1252, unpadded
   FieldKind kind;
   std::uint8_t width;
+  // The writer's parameter name in ZeltraGen.h and every binding, which
+  // callers may write by name; empty for a count the library fills in.
+  std::string_view argument;
+  FieldContent holds;
+  // Decimals the digits carry without a separator ("com duas casas
+  // decimais": 2); 0 for every other field, and for a quantity or value whose
+  // decimals another field gives.
+  std::uint8_t decimals = 0;
   // Width the description is padded to in the error file; 0 takes the record's.
   std::uint16_t descriptionWidth = 0;
 };
@@ -54,13 +111,29 @@ class ValueTest {
 };
 
 // A check on one formatted field: when `valid` answers false the record gets
-// the error text `message` followed by the field's formatted value.
+// the error "-N   text :: " followed by the field's formatted value.
 struct CheckLayout {
   std::uint8_t field;  // index into the record's fields, 0-based
   ValueTest valid;
-  std::string_view message;  // the whole error text up to the value, "-N   ..."
+  std::uint8_t number;    // the error's number N, written "-N"
+  std::string_view text;  // Windows-1252, without the number and the closing
+  // What stands between the text and the value: " :: ", or " : " for the
+  // CNPJ of the headers of the first group.
+  std::string_view closing = " :: ";
   bool appendValue = true;
 };
+
+// The blanks between an error's number and its text.
+inline constexpr std::string_view kErrorNumberGap = "   ";
+
+// Appends the error of a failed check up to its value: "-2   CNPJ Inválido :: ".
+inline void appendCheckMessage(std::string& out, const CheckLayout& check) {
+  out += '-';
+  out += std::to_string(check.number);
+  out += kErrorNumberGap;
+  out += check.text;
+  out += check.closing;
+}
 
 struct RecordLayout {
   std::string_view code;
@@ -84,6 +157,16 @@ struct RecordLayout {
 // Whether a writer runs its row's single-occurrence test: all do but A2 and E3.
 enum class SingleOccurrence : bool { NotTested = false, Tested = true };
 
+// An argument name: a lower-case ASCII letter, then letters and digits (empty passes: a count has none).
+constexpr bool isParameterName(std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char ch = name[i];
+    const bool lower = ch >= 'a' && ch <= 'z', upper = ch >= 'A' && ch <= 'Z', digit = ch >= '0' && ch <= '9';
+    if (!(lower || (i > 0 && (upper || digit)))) return false;
+  }
+  return true;
+}
+
 // Every layout is made here, when the library is compiled: a layout that does
 // not agree with its row of the record list, or with itself, does not build.
 // The reasons are the texts thrown below, which the compiler shows.
@@ -105,13 +188,37 @@ consteval RecordLayout makeRecord(std::string_view code, std::size_t lineLength,
         counted.front() != code.front())
       throw "record layout: it counts a code that is not a detail of its block";
   }
-  for (const FieldLayout& field : fields)
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const FieldLayout& field = fields[i];
     if (field.kind == FieldKind::Date && field.width != 8) throw "record layout: a date field is not 8 wide";
+    if ((field.kind == FieldKind::Date) != (field.holds == FieldContent::Date))
+      throw "record layout: a date field, and only a date field, holds a date";
+    if (field.holds == FieldContent::Time && field.kind != FieldKind::Numeric)
+      throw "record layout: a time is a numeric field";
+    if (field.decimals != 0 && (field.kind != FieldKind::Numeric ||
+                                (field.holds != FieldContent::Amount && field.holds != FieldContent::Quantity &&
+                                 field.holds != FieldContent::Rate)))
+      throw "record layout: only a numeric amount, quantity or rate has decimals";
+    if (field.decimals >= field.width) throw "record layout: a field has more decimals than digits";
+    // The arguments are the writer's parameters: named, each name once, and a count has none.
+    const bool isArgument = i < fields.size() - countedCodes.size();
+    if (isArgument != !field.argument.empty())
+      throw "record layout: every argument, and no count, has an argument name";
+    if (!isParameterName(field.argument))
+      throw "record layout: an argument name is no C identifier in lower camel case";
+    for (std::size_t j = 0; j < i; ++j)
+      if (isArgument && fields[j].argument == field.argument) throw "record layout: two arguments have the same name";
+  }
   if (layout.lineLength() != lineLength) throw "record layout: its field widths do not add up to its line length";
   for (std::size_t i = 0; i < checks.size(); ++i) {
     if (checks[i].field >= fields.size()) throw "record layout: a check names a field the record does not have";
     if (i > 0 && checks[i].field < checks[i - 1].field)
       throw "record layout: its checks are not in the order of their fields";
+    // Error 0 is the missing session's; a record's errors are numbered in the order they are reported.
+    if (checks[i].number == 0 || (i > 0 && checks[i].number <= checks[i - 1].number))
+      throw "record layout: an error number is 0, or they do not rise in the order of its checks";
+    if (checks[i].text.empty() || checks[i].text.front() == ' ' || checks[i].text.back() == ' ')
+      throw "record layout: a check's text is empty or has blanks around it";
   }
   return layout;
 }

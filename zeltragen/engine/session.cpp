@@ -10,21 +10,26 @@ namespace zg {
 namespace {
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kSequenceBreak = "\tQuebra de sequência conforme Lógica de Ordenação Inter-Registros."_w;
-// A namespace-level constant: clang 14 crashes on this literal as the initialiser of a local std::string.
-constexpr std::string_view kSingleOccurrence = "-1   Só deve haver 1(um) "_w;
-
-constexpr std::string_view kCountTooLarge = "-3   Quantidade de registros "_w;
+// Namespace-level constants: clang 14 crashes on such a literal as the initialiser of a local std::string.
+constexpr int kSingleOccurrenceNumber = 1;
+constexpr std::string_view kSingleOccurrence = "Só deve haver 1(um) "_w;
+constexpr int kCountTooLargeNumber = 3;
+constexpr std::string_view kCountTooLarge = "Quantidade de registros "_w;
 constexpr std::string_view kDigits = " dígitos"_w;
 
-std::string countTooLargeError(std::string_view code, std::string_view count, std::size_t width) {
-  std::string error(kCountTooLarge);
+// "-N   ", which opens the text of error N.
+std::string errorOpening(int number) { return '-' + std::to_string(number) + std::string(kErrorNumberGap); }
+
+RecordItem countTooLargeError(std::string_view code, std::string_view count, std::size_t width, std::size_t field) {
+  std::string error = errorOpening(kCountTooLargeNumber);
+  error += kCountTooLarge;
   error += code;
   error += " (";
   error += count;
   error += ") maior que o campo comporta: ";
   error += std::to_string(width);
   error += kDigits;
-  return error;
+  return {std::move(error), kCountTooLargeNumber, field};
 }
 
 void appendLine(std::string& block, std::string_view line) {
@@ -39,17 +44,17 @@ void appendAccount(std::string& block, const RecordLists& lists, bool withErrors
   if (withErrors && !lists.errors.empty()) {
     appendLine(block, "");
     appendLine(block, "\tErro(s) do Registro:");
-    for (const std::string& error : lists.errors) {
+    for (const RecordItem& error : lists.errors) {
       block += "\t  ";
-      appendLine(block, error);
+      appendLine(block, error.text);
     }
   }
   if (!lists.observations.empty()) {
     appendLine(block, "");
     appendLine(block, "\tObservação do Registro:"_w);
-    for (const std::string& note : lists.observations) {
+    for (const RecordItem& note : lists.observations) {
       block += "\t  ";
-      appendLine(block, note);
+      appendLine(block, note.text);
     }
   }
 }
@@ -114,8 +119,10 @@ void Session::notifyInternalError(std::string_view text) {
   notify(text);
 }
 
-bool Session::appendOrNotify(const OutputFile& file, std::string_view bytes) {
+bool Session::appendOrNotify(OutputFile& file, std::string_view bytes) {
   if (files_->append(file.name, bytes)) return true;
+  ++failedWrites_;
+  file.failed = true;
   notify("Erro ao tentar escrever no arquivo " + file.path);
   return false;
 }
@@ -138,7 +145,11 @@ std::int32_t Session::start(std::string_view outputDirectory, std::string_view i
   if (open_) return -1;
   lists_.clear();
   regional_ = platform::regionalSettings();
-  for (OutputFile* file : {&register_, &error_, &log_}) file->path = platform::joinPath(outputDirectory, file->name);
+  failedWrites_ = 0;
+  for (OutputFile* file : {&register_, &error_, &log_}) {
+    file->path = platform::joinPath(outputDirectory, file->name);
+    file->failed = false;
+  }
   const std::string separator = platform::joinPath("", "");
   const std::string output = std::string(outputDirectory) + separator;
   // A session that could not write its files, or would append to the files
@@ -180,7 +191,7 @@ std::int32_t Session::start(std::string_view outputDirectory, std::string_view i
     // the old one's lines.
     if (!files_->removeEntry(replaced.file.name))
       return failStart("Erro ao tentar apagar o arquivo " + replaced.file.path);
-    lists_.observations.emplace_back(replaced.notice);
+    lists_.observations.push_back({std::string(replaced.notice)});
   }
   if (!files_->canCreateFiles())
     return failStart(std::string("Erro. Diretório de saída informado não permite gravar arquivos. "_w) + output);
@@ -278,9 +289,16 @@ std::string paddedDescription(const RecordLayout& layout, const FieldLayout& fie
 }
 }  // namespace
 
-std::int32_t Session::writeRecord(const RecordLayout& layout, std::span<const std::string_view> arguments) {
+std::vector<std::string> Session::failedFiles() const {
+  std::vector<std::string> paths;
+  for (const OutputFile* file : {&register_, &error_, &log_})
+    if (file->failed) paths.push_back(file->path);
+  return paths;
+}
+
+RecordOutcome Session::writeRecord(const RecordLayout& layout, std::span<const std::string_view> arguments) {
   const RecordCall call(recordCall_, account_, accountNotices_);
-  if (!isOpenOrNotify()) return -1;
+  if (!isOpenOrNotify()) return {};
   formatFields(layout, arguments);
   const int row = table_.index(layout.code);
   testOrder(row);
@@ -325,36 +343,38 @@ void Session::formatFields(const RecordLayout& layout, std::span<const std::stri
         break;
     }
     if (i >= argumentCount && passed > width)  // a count is never cut: the file would state a wrong one
-      lists_.errors.push_back(countTooLargeError(layout.countedCodes[i - argumentCount], raw, width));
+      lists_.errors.push_back(countTooLargeError(layout.countedCodes[i - argumentCount], raw, width, i));
     else if (width != 0 && passed > width)  // a suppressed field (width 0) is never over-long
-      lists_.observations.push_back(overLengthObservation(paddedDescription(layout, field), width, passed));
+      lists_.observations.push_back({overLengthObservation(paddedDescription(layout, field), width, passed), 0, i});
   }
 }
 
 // Accepted records of a type two or more rows further on break the order.
 void Session::testOrder(int row) {
-  if (table_.hasLaterRecords(row + 1)) lists_.observations.emplace_back(kSequenceBreak);
+  if (table_.hasLaterRecords(row + 1)) lists_.observations.push_back({std::string(kSequenceBreak)});
 }
 
 void Session::testSingleOccurrence(const RecordLayout& layout, int row) {
   const RecordTypeRow& counters = table_.row(row);
   if (!layout.singleOccurrenceTest || counters.singleOccurrenceMark != "1" || counters.okCount <= 0) return;
   const std::string writer = "Registro" + std::string(layout.code);
-  std::string error(kSingleOccurrence);
+  std::string error = errorOpening(kSingleOccurrenceNumber);
+  error += kSingleOccurrence;
   error += writer;
   error += " no arquivo do ZELTRA :: Função "_w;
   error += writer;
   error += " chamada mais de 1(uma) vez"_w;
-  lists_.errors.push_back(std::move(error));
+  lists_.errors.push_back({std::move(error), kSingleOccurrenceNumber});
 }
 
 void Session::runChecks(const RecordLayout& layout) {
   for (const CheckLayout& check : layout.checks) {
     const std::string& value = values_[check.field];
     if (check.valid(value)) continue;
-    std::string error(check.message);
+    std::string error;
+    appendCheckMessage(error, check);
     if (check.appendValue) error += value;
-    lists_.errors.push_back(std::move(error));
+    lists_.errors.push_back({std::move(error), check.number, check.field});
   }
 }
 
@@ -372,23 +392,27 @@ void Session::logFields(const RecordLayout& layout) {
   }
 }
 
-std::int32_t Session::countAndWrite(const RecordLayout& layout, RecordTypeRow& counters) {
+RecordOutcome Session::countAndWrite(const RecordLayout& layout, RecordTypeRow& counters) {
+  // The items leave with the outcome; only a record with any (rare) copies them.
+  RecordOutcome outcome{RecordStatus::Rejected, lists_.errors, lists_.observations};
   if (!lists_.observations.empty()) ++counters.observationCount;
   if (!lists_.errors.empty()) {
     flushRecordLog();
     ++counters.errorCount;
-    return -1;
+    return outcome;
   }
   line_.assign(layout.code);
   for (std::size_t i = 0; i < layout.fields.size(); ++i) line_ += values_[i];
   if (writeLine(line_)) {
     ++counters.okCount;
-    return 0;
+    outcome.status = RecordStatus::Accepted;
+    return outcome;
   }
   // Its line is not in the file: counted as rejected, so every trailer count
   // (taken from the accepted records) equals the lines present.
   ++counters.errorCount;
-  return -1;
+  outcome.status = RecordStatus::NotWritten;
+  return outcome;
 }
 
 }  // namespace zg

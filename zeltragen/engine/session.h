@@ -23,6 +23,23 @@ struct NoticeSink {
   void* context = nullptr;
 };
 
+// What became of one record call.
+enum class RecordStatus : std::uint8_t {
+  Accepted,    // its line is in the register file
+  Rejected,    // an error rejected it; its account is in the error file
+  NotWritten,  // the checks accepted it, but its line could not be appended (counted as rejected)
+  NoSession,   // no session was open: nothing but the "-0" notice
+};
+
+// The outcome of a record call as a program reads it: its status and its
+// errors and observations, each with the text the error file gives it.
+struct RecordOutcome {
+  RecordStatus status = RecordStatus::NoSession;
+  std::vector<RecordItem> errors;
+  std::vector<RecordItem> observations;
+  bool accepted() const { return status == RecordStatus::Accepted; }
+};
+
 class Session {
  public:
   // A session on the platform's files, or on the given ones, which must
@@ -48,9 +65,9 @@ class Session {
   bool isOpenOrNotify();
   bool openQuietly() const { return open_; }
 
-  // Runs the record-writer steps for one record: 0 accepted and its line
-  // appended; -1 rejected, its line not appended (counted as rejected), or no session.
-  std::int32_t writeRecord(const RecordLayout& layout, std::span<const std::string_view> arguments);
+  // Runs the record-writer steps for one record and tells what became of it.
+  // The exported writers answer 0 for Accepted and -1 for every other status.
+  RecordOutcome writeRecord(const RecordLayout& layout, std::span<const std::string_view> arguments);
 
   // Appends a caller's own line to the register file. False when there is no
   // session, the line holds a line break (or the caller's text held a NUL,
@@ -77,6 +94,11 @@ class Session {
   // Empty for a record accepted without observations.
   std::string lastAccount() const { return account_ + accountNotices_; }
 
+  // The writes to the session's files that failed since start() (each gave
+  // the write-error notice), and the paths of the files they were for.
+  std::size_t failedWriteCount() const { return failedWrites_; }
+  std::vector<std::string> failedFiles() const;
+
   const RecordTypeTable& recordTypes() const { return table_; }
   RecordTypeTable& recordTypes() { return table_; }
   RecordLists& lists() { return lists_; }
@@ -93,17 +115,18 @@ class Session {
   void runChecks(const RecordLayout& layout);
   void logFields(const RecordLayout& layout);  // the record's account, when it will be written
   // Counts the record in its row and writes it: the line of an accepted one,
-  // the account of a rejected one. 0 when its line is in the register file.
-  std::int32_t countAndWrite(const RecordLayout& layout, RecordTypeRow& counters);
+  // the account of a rejected one.
+  RecordOutcome countAndWrite(const RecordLayout& layout, RecordTypeRow& counters);
 
-  // One of the session's three files: its name in the held folder and its
-  // path as the notices show it.
+  // One of the session's three files: its name in the held folder, its path
+  // as the notices show it, and whether a write to it failed.
   struct OutputFile {
     std::string_view name;
     std::string path;
+    bool failed = false;
   };
   // Appends to one of the session's files; a failure posts the write-error notice.
-  bool appendOrNotify(const OutputFile& file, std::string_view bytes);
+  bool appendOrNotify(OutputFile& file, std::string_view bytes);
   // Appends the line to the register file, and the record's account to the
   // error file when it has observations; false when the line failed.
   bool writeLine(std::string_view line);
@@ -115,6 +138,7 @@ class Session {
   bool recordCall_ = false;  // error-file bytes go into account_, notices into accountNotices_
   bool insideNotice_ = false;
   std::string account_, accountNotices_;
+  std::size_t failedWrites_ = 0;
   OutputFile register_{"ZELTRA.txt", {}}, error_{"erro.txt", {}}, log_{"log.txt", {}};
   RecordLists lists_;
   RecordTypeTable table_;

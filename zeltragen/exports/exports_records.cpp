@@ -10,7 +10,7 @@ template <typename... Texts>
 int32_t writeRecord(const zg::RecordLayout& layout, Texts... texts) {
   return zg::guardedSessionCall<int32_t>(-1, [&] {
     const std::array<std::string_view, sizeof...(Texts)> arguments{zg::argument(texts)...};
-    return zg::processSession().writeRecord(layout, arguments);
+    return zg::processSession().writeRecord(layout, arguments).accepted() ? 0 : -1;
   });
 }
 }  // namespace

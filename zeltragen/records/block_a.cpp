@@ -9,18 +9,18 @@ namespace zg {
 namespace {
 
 constexpr FieldLayout kFieldsA2[] = {
-    {"Data do Movimento"_w, FieldKind::Date, 8},
+    {"Data do Movimento"_w, FieldKind::Date, 8, "dataMovimento", FieldContent::Date},
     {"Meio de pagamento registrado nos documentos emitidos (Dinheiro, Cheque, Cartão de Crédito, Cartão de Débito, etc.)"_w,
-     FieldKind::Alpha, 25},
+     FieldKind::Alpha, 25, "meioPagamento", FieldContent::Text},
     {"Código do tipo de documento a que se refere o pagamento conforme tabela descrita no item 6.2.1.2"_w,
-     FieldKind::Alpha, 1},
+     FieldKind::Alpha, 1, "codigoTipoDocumento", FieldContent::Code},
     {"Valor total, com duas casas decimais, do dia informado no campo 02 correspondente ao meio de pagamento informado no campo 03 e ao tipo de documento informado no campo 04"_w,
-     FieldKind::Numeric, 12},
+     FieldKind::Numeric, 12, "valor", FieldContent::Amount, 2},
 };
 
 constexpr CheckLayout kChecksA2[] = {
-    {0, isValidFileDate, "-1   Data do Movimento Inválida (DDMMAAAA) :: "_w},
-    {2, isCode<CodeValidatorId::vCOD_TIPO_DOC>, "-2   Código do tipo de documento Inválido :: "_w},
+    {0, isValidFileDate, 1, "Data do Movimento Inválida (DDMMAAAA)"_w},
+    {2, isCode<CodeValidatorId::vCOD_TIPO_DOC>, 2, "Código do tipo de documento Inválido"_w},
 };
 
 }  // namespace

@@ -10,15 +10,17 @@ using namespace headers_trailers;
 namespace {
 
 constexpr FieldLayout kFieldsN2[] = {
-    {"Número do Laudo de Análise Funcional"_w, FieldKind::Alpha, 10},
-    {"Nome do aplicativo indicado no Laudo de Análise Técnica"_w, FieldKind::Alpha, 50},
-    {"Versão atual do aplicativo indicado no Laudo de Análise Técnica"_w, FieldKind::Alpha, 10},
+    {"Número do Laudo de Análise Funcional"_w, FieldKind::Alpha, 10, "numeroLaudo", FieldContent::Text},
+    {"Nome do aplicativo indicado no Laudo de Análise Técnica"_w, FieldKind::Alpha, 50, "nomeAplicativo",
+     FieldContent::Text},
+    {"Versão atual do aplicativo indicado no Laudo de Análise Técnica"_w, FieldKind::Alpha, 10, "versaoAplicativo",
+     FieldContent::Text},
 };
 
 // The MD-5 code is taken as text; it is neither computed nor checked here.
 constexpr FieldLayout kFieldsN3[] = {
-    {"Nome do arquivo executável"_w, FieldKind::Alpha, 50},
-    {"Código de autenticação (MD-5)"_w, FieldKind::Alpha, 32},
+    {"Nome do arquivo executável"_w, FieldKind::Alpha, 50, "nomeArquivo", FieldContent::Text},
+    {"Código de autenticação (MD-5)"_w, FieldKind::Alpha, 32, "codigoAutenticacaoMd5", FieldContent::Text},
 };
 
 // N9 counts the authenticated files (N3), not the identification (N2).

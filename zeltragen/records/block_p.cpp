@@ -12,20 +12,23 @@ namespace {
 
 // The rounding and production indicators are written as passed, unchecked.
 constexpr FieldLayout kFieldsP2[] = {
-    {kCnpjDescription, FieldKind::Numeric, 14},
-    {"Código da mercadoria ou serviço"_w, FieldKind::Alpha, 14},
-    {"Descrição da mercadoria ou serviço"_w, FieldKind::Alpha, 50},
-    {"Unidade de medida"_w, FieldKind::Alpha, 6},
-    {"Indicador de Arredondamento ou Truncamento, conforme item 7.2.1.3"_w, FieldKind::Alpha, 1},
-    {"Indicador de Produção Própria ou de Terceiro, conforme item 7.2.1.4"_w, FieldKind::Alpha, 1},
-    {"Código da Situação Tributária conforme tabela constante no item 7.2.1.5"_w, FieldKind::Alpha, 1},
-    {"Alíquota, conforme item 7.2.1.6"_w, FieldKind::Numeric, 4},
-    {"Valor unitário com duas casas decimais"_w, FieldKind::Numeric, 12},
+    {kCnpjDescription, FieldKind::Numeric, 14, "cnpj", FieldContent::Cnpj},
+    {"Código da mercadoria ou serviço"_w, FieldKind::Alpha, 14, "codigoMercadoria", FieldContent::Code},
+    {"Descrição da mercadoria ou serviço"_w, FieldKind::Alpha, 50, "descricaoMercadoria", FieldContent::Text},
+    {"Unidade de medida"_w, FieldKind::Alpha, 6, "unidade", FieldContent::Code},
+    {"Indicador de Arredondamento ou Truncamento, conforme item 7.2.1.3"_w, FieldKind::Alpha, 1,
+     "indicadorArredondamento", FieldContent::Code},
+    {"Indicador de Produção Própria ou de Terceiro, conforme item 7.2.1.4"_w, FieldKind::Alpha, 1, "indicadorProducao",
+     FieldContent::Code},
+    {"Código da Situação Tributária conforme tabela constante no item 7.2.1.5"_w, FieldKind::Alpha, 1,
+     "situacaoTributaria", FieldContent::Code},
+    {"Alíquota, conforme item 7.2.1.6"_w, FieldKind::Numeric, 4, "aliquota", FieldContent::Rate},
+    {"Valor unitário com duas casas decimais"_w, FieldKind::Numeric, 12, "valorUnitario", FieldContent::Amount, 2},
 };
 
 constexpr CheckLayout kChecksP2[] = {
-    {0, isValidCnpjField, kCnpjEstabelecimentoInvalido},
-    {6, isCode<CodeValidatorId::vSituacao_Tributaria>, "-3   Código da Situação Tributária Inválido :: "_w},
+    {0, isValidCnpjField, 2, kCnpjEstabelecimentoInvalido},
+    {6, isCode<CodeValidatorId::vSituacao_Tributaria>, 3, "Código da Situação Tributária Inválido"_w},
 };
 
 constexpr auto kTrailerP9 =
