@@ -160,6 +160,7 @@ ZELTRA_API int32_t ZELTRA_CALL UltimoRegistro_ZELTRA(char* buffer, int32_t taman
  * count does not fit its field is rejected with an error stating the count
  * and the width: the file never states a cut count.
  */
+/* BEGIN GENERATED record-writers: scripts/regenerate writes them from the record list and the layouts */
 /* Record writers: block A */
 ZELTRA_API int32_t ZELTRA_CALL RegistroA2(ZeltraTexto_t dataMovimento, ZeltraTexto_t meioPagamento,
                                           ZeltraTexto_t codigoTipoDocumento, ZeltraTexto_t valor);
@@ -346,6 +347,7 @@ ZELTRA_API int32_t ZELTRA_CALL RegistroG2(ZeltraTexto_t cnpjEstabelecimento, Zel
                                           ZeltraTexto_t valor4EixosDupla, ZeltraTexto_t valor5EixosDupla,
                                           ZeltraTexto_t valor6EixosDupla, ZeltraTexto_t valorOutrosVeiculos,
                                           ZeltraTexto_t valorTotalDia, ZeltraTexto_t quantidadeIsentos);
+/* END GENERATED record-writers */
 
 /* Validators of identifiers and code files */
 /* vCNPJ: an empty or digit-free value is valid; vCPF, vUF and vCEP reject it.
@@ -378,6 +380,7 @@ ZELTRA_API ZeltraBool_t ZELTRA_CALL vCOD_PAIS(ZeltraTexto_t valor);
 
 /* Validators of coded fields: 1 when the value is an accepted code; a blank value never is. */
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vCST_ICMS(ZeltraTexto_t valor);
+/* BEGIN GENERATED coded-validators: scripts/regenerate writes them from validators/code_validator_list.h */
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vIND_CANCEL(ZeltraTexto_t valor);
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vMENS_ESTOQUE(ZeltraTexto_t valor);
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vIND_TIPO_DESC_SUBT(ZeltraTexto_t valor);
@@ -477,6 +480,7 @@ ZELTRA_API ZeltraBool_t ZELTRA_CALL vIND_NAT_EMP(ZeltraTexto_t valor);
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vCOD_TIPO_DOC(ZeltraTexto_t valor);
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vIND_ORI_DED(ZeltraTexto_t valor);
 ZELTRA_API ZeltraBool_t ZELTRA_CALL vIND_NAT_EVEN(ZeltraTexto_t valor);
+/* END GENERATED coded-validators */
 
 #ifdef __cplusplus
 }
