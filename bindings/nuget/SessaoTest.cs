@@ -11,6 +11,8 @@ using Zeltra;
 public static class SessaoTest
 {
     static int failures;
+    static string lastNotice = "";
+    static readonly ZeltraGen.Aviso keepNotice = (texto, contexto) => lastNotice = ZeltraGen.Texto(texto);
 
     static void Check(bool good, string what)
     {
@@ -48,7 +50,8 @@ public static class SessaoTest
         }
         Check(!sessao.Aberta && File.Exists(Path.Combine(folder, "log.txt")),
               "leaving the block by an exception closed the session (Finaliza_ZELTRA wrote log.txt)");
-        Check(ZeltraGen.RegistroA2("28/08/2011", "Dinheiro", "1", "100") == -1, "no session after the block");
+        Check(ZeltraGen.RegistroA2("28/08/2011", "Dinheiro", "1", "100") == -1 && lastNotice.Contains("Inicia_ZELTRA"),
+              "no session after the block: " + lastNotice);
         using (var again = new Sessao(folder, folder))
             Check(again.Aberta, "the folder is free for the next session");
         try
@@ -119,6 +122,7 @@ public static class SessaoTest
             Console.WriteLine("usage: SessaoTest.exe FOLDER VERSION");
             return 2;
         }
+        ZeltraGen.DefineAviso_ZELTRA(keepNotice, IntPtr.Zero);
         DisposeClosesTheSession(Fresh(args[0], "dispose"));
         RejectionThrowsOnlyWhenAsked(Fresh(args[0], "erro"));
         ArgumentsByName(Fresh(args[0], "nomes"));
