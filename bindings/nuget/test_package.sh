@@ -4,6 +4,7 @@
 # the whole-file caller and the object layer's tests are built against the installed assembly and run under Mono
 # with libzeltragen.so copied from the package's runtimes/linux-x64/native beside them, the way an integrator
 # does it, and Mono's own log must show that copy loaded. The caller must write the same bytes as the C++ tests.
+# Each library must be the one the release's archive ships, byte for byte.
 # Usage: bindings/nuget/test_package.sh DIST VERSION
 set -euo pipefail
 [[ $# -eq 2 ]] || { echo "usage: test_package.sh DIST VERSION" >&2; exit 2; }
@@ -37,9 +38,23 @@ runtimes/linux-x64/native/libzeltragen.so ELF 64-bit LSB shared object, x86-64
 LICENSE.txt
 LEIAME.md
 FILES
+# The very libraries the release's archives ship.
+while read -r file archive member; do
+  if [[ $archive == *.zip ]]; then
+    unzip -p "$dist/$archive" "$member" >"$work/shipped"
+  else
+    tar -xzOf "$dist/$archive" "$member" >"$work/shipped"
+  fi
+  cmp -s "$work/shipped" "$package/$file" || fail "$file is not $member of $archive"
+done <<FILES
+runtimes/win-x86/native/ZeltraGen.dll ZeltraGen-$version-windows.zip ZeltraGen-$version/x86/ZeltraGen.dll
+runtimes/win-x64/native/ZeltraGen.dll ZeltraGen-$version-windows.zip ZeltraGen-$version/x64/ZeltraGen.dll
+runtimes/linux-x64/native/libzeltragen.so ZeltraGen-$version-linux-x86_64.tar.gz ZeltraGen-$version-linux-x86_64/lib/libzeltragen.so
+FILES
 grep -q '<member name="M:Zeltra.Sessao.RegistroA2(System.String,System.String,System.String,System.String)">' \
   "$package/lib/net45/ZeltraGen.Net.xml" || fail "ZeltraGen.Net.xml does not document Sessao.RegistroA2"
-[[ $failed -eq 0 ]] && echo "ok: the package holds the assembly, its documentation and each platform's library"
+[[ $failed -eq 0 ]] && echo "ok: the package holds the assembly, its documentation and each platform's library," \
+  "as the archives ship it"
 
 # The programs, built against the installed assembly, with what an integrator copies beside them.
 app=$work/app

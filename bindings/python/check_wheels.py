@@ -1,6 +1,7 @@
 """Checks the three wheels of a release in DIST: each is named and tagged for
 its platform and carries the module, the library built for that platform
-(and no other), the licence and the Portuguese README, at VERSION.
+(and no other) byte for byte as the release's archive ships it, the licence
+and the Portuguese README, at VERSION.
 
     python3 check_wheels.py DIST VERSION
 
@@ -9,14 +10,15 @@ hold; the Linux wheel is also installed and run by test_package.sh."""
 
 import struct
 import sys
+import tarfile
 import zipfile
 from pathlib import Path
 
-# platform tag -> (library file, what its header must say)
+# platform tag -> (library file, what its header must say, where the release's archive holds it)
 PLATFORMS = {
-    "linux_x86_64": ("libzeltragen.so", "ELF x86-64"),
-    "win32": ("ZeltraGen.dll", "PE i386"),
-    "win_amd64": ("ZeltraGen.dll", "PE x86-64"),
+    "linux_x86_64": ("libzeltragen.so", "ELF x86-64", "ZeltraGen-{v}-linux-x86_64/lib/libzeltragen.so"),
+    "win32": ("ZeltraGen.dll", "PE i386", "ZeltraGen-{v}/x86/ZeltraGen.dll"),
+    "win_amd64": ("ZeltraGen.dll", "PE x86-64", "ZeltraGen-{v}/x64/ZeltraGen.dll"),
 }
 PE_MACHINES = {0x14C: "i386", 0x8664: "x86-64"}
 ELF_MACHINES = {0x3E: "x86-64", 0x03: "i386"}
@@ -34,9 +36,18 @@ def binary_kind(data):
     return "unknown"
 
 
+def shipped(dist, version, member):
+    """The bytes of member in the release's Windows zip or Linux tarball."""
+    if member.startswith(f"ZeltraGen-{version}-linux"):
+        with tarfile.open(Path(dist) / f"ZeltraGen-{version}-linux-x86_64.tar.gz") as archive:
+            return archive.extractfile(member).read()
+    with zipfile.ZipFile(Path(dist) / f"ZeltraGen-{version}-windows.zip") as archive:
+        return archive.read(member)
+
+
 def check(dist, version):
     problems = []
-    for platform, (library, kind) in PLATFORMS.items():
+    for platform, (library, kind, member) in PLATFORMS.items():
         before = len(problems)
         path = Path(dist) / f"zeltragen-{version}-py3-none-{platform}.whl"
         if not path.is_file():
@@ -51,9 +62,13 @@ def check(dist, version):
             others = {n for n in names if n.endswith((".so", ".dll"))} - {f"zeltragen/{library}"}
             problems += [f"{path.name} holds {name}, a library of another platform" for name in sorted(others)]
             if f"zeltragen/{library}" in names:
-                found = binary_kind(wheel.read(f"zeltragen/{library}"))
+                data = wheel.read(f"zeltragen/{library}")
+                found = binary_kind(data)
                 if found != kind:
                     problems.append(f"{path.name}: {library} is {found}, not {kind}")
+                member = member.format(v=version)
+                if data != shipped(dist, version, member):
+                    problems.append(f"{path.name}: {library} is not the archive's {member}")
             if info + "WHEEL" in names:
                 tags = wheel.read(info + "WHEEL").decode()
                 for line in (f"Tag: py3-none-{platform}", "Root-Is-Purelib: false"):
