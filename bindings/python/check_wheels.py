@@ -56,8 +56,8 @@ def check(dist, version):
         with zipfile.ZipFile(path) as wheel:
             names = set(wheel.namelist())
             info = f"zeltragen-{version}.dist-info/"
-            expected = {"zeltragen/__init__.py", f"zeltragen/{library}", info + "LICENSE", info + "METADATA",
-                        info + "WHEEL"}
+            expected = {"zeltragen/__init__.py", "zeltragen/py.typed", f"zeltragen/{library}", info + "LICENSE",
+                        info + "METADATA", info + "WHEEL"}
             problems += [f"{path.name} lacks {name}" for name in sorted(expected - names)]
             others = {n for n in names if n.endswith((".so", ".dll"))} - {f"zeltragen/{library}"}
             problems += [f"{path.name} holds {name}, a library of another platform" for name in sorted(others)]

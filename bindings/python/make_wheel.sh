@@ -19,6 +19,7 @@ mkdir -p "$stage/zeltragen" "$outdir"
 cp "$here/pyproject.toml" "$here/setup.py" "$here/LEIAME.md" "$root/LICENSE" "$stage/"
 cp "$root/bindings/zeltragen.py" "$stage/zeltragen/__init__.py"
 cp "$library" "$stage/zeltragen/"
+touch "$stage/zeltragen/py.typed"  # the module's type hints are meant for type checkers too
 # The wheel's files carry the time of the last commit, so two builds of one commit are the same.
 SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)
 export SOURCE_DATE_EPOCH ZELTRA_WHEEL_PLATFORM=$platform
