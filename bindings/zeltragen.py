@@ -29,7 +29,8 @@ diz quais), e Decimal("100.50") grava 10050 num campo de duas casas; um
 Decimal com mais casas que o campo é recusado (ValueError), como um número
 negativo. Um float é sempre recusado (TypeError): ele não guarda centavos
 exatos; use Decimal("19.99"). Num campo de data vale um datetime.date, que vai
-como AAAA-MM-DD. Os validadores devolvem True ou False.
+como AAAA-MM-DD, e num campo de hora (HHMMSS) um datetime.time. Os
+validadores devolvem True ou False.
 """
 
 import ctypes
@@ -50,11 +51,12 @@ _FUNCTION_TYPE = ctypes.WINFUNCTYPE if _WINDOWS else ctypes.CFUNCTYPE
 AVISO = _FUNCTION_TYPE(None, ctypes.c_char_p, ctypes.c_void_p)
 
 # The types of the arguments: a text; a numeric field's value; the value of a numeric field whose layout states
-# its decimals; a date field's value.
+# its decimals; a date field's value; a time field's value (HHMMSS).
 Texto = Union[str, bytes, None]
 Numero = Union[str, bytes, int, None]
 Valor = Union[str, bytes, int, decimal.Decimal, None]
 Data = Union[str, bytes, datetime.date, None]
+Hora = Union[str, bytes, int, datetime.time, None]
 
 
 def texto(valor):
@@ -76,7 +78,9 @@ def _campo(valor, nome, tipo, casas):
     cannot be passed exactly is refused."""
     if valor is None or isinstance(valor, (str, bytes, bytearray)):
         return valor
-    if tipo == "numeric":
+    if tipo == "time" and isinstance(valor, datetime.time):
+        return f"{valor.hour:02d}{valor.minute:02d}{valor.second:02d}"
+    if tipo in ("numeric", "time"):
         if isinstance(valor, (bool, float)):
             raise TypeError(f"{nome}: um {type(valor).__name__} não vale como número de campo "
                             f"({valor!r}): passe Decimal(\"...\"), int ou o texto dos dígitos")
@@ -96,7 +100,8 @@ def _campo(valor, nome, tipo, casas):
             return str(int(digitos))
     if tipo == "date" and isinstance(valor, datetime.date):
         return f"{valor.year:04d}-{valor.month:02d}-{valor.day:02d}"
-    aceitos = {"numeric": "str, bytes, int ou Decimal", "date": "str, bytes ou datetime.date"}
+    aceitos = {"numeric": "str, bytes, int ou Decimal", "date": "str, bytes ou datetime.date",
+               "time": "str, bytes, int ou datetime.time"}
     raise TypeError(f"{nome}: o campo recebe {aceitos.get(tipo, 'str ou bytes')}, não {type(valor).__name__}")
 
 
@@ -372,8 +377,8 @@ _EXPORTS = (
     ("vIND_NAT_EVEN", "bool", ("texto valor",)),
 )
 
-# Each record writer's arguments: name, field kind and the decimals the layout states (None: no
-# number of decimals is stated).
+# Each record writer's arguments: name, what the field takes (alpha, numeric, date, or time: a numeric
+# HHMMSS) and the decimals the layout states (None: it states none).
 _CAMPOS = {
     "RegistroA2": (("dataMovimento", "date", None), ("meioPagamento", "alpha", None),
         ("codigoTipoDocumento", "alpha", None), ("valor", "numeric", 2)),
@@ -399,7 +404,7 @@ _CAMPOS = {
         ("mensuracaoEstoque", "alpha", None), ("quantidadeEstoque", "numeric", 3)),
     "RegistroE3": (("numeroFabricacaoEcf", "alpha", None), ("letraMfAdicional", "alpha", None),
         ("tipoEcf", "alpha", None), ("marcaEcf", "alpha", None), ("modeloEcf", "alpha", None),
-        ("dataAtualizacao", "date", None), ("horaAtualizacao", "numeric", None)),
+        ("dataAtualizacao", "date", None), ("horaAtualizacao", "time", None)),
     "RegistroE9": (("cnpj", "numeric", None), ("inscricaoEstadual", "alpha", None)),
     "RegistroP1": (("cnpj", "alpha", None), ("inscricaoEstadual", "numeric", None),
         ("inscricaoMunicipal", "alpha", None), ("razaoSocial", "alpha", None)),
@@ -441,7 +446,7 @@ _CAMPOS = {
     "RegistroR01": (("numeroFabricacao", "alpha", None), ("letraMfAdicional", "alpha", None),
         ("tipoEcf", "alpha", None), ("marcaEcf", "alpha", None), ("modeloEcf", "alpha", None),
         ("versaoSoftwareBasico", "alpha", None), ("dataInstalacaoSoftwareBasico", "date", None),
-        ("horaInstalacaoSoftwareBasico", "numeric", None), ("numeroOrdemEcf", "alpha", None),
+        ("horaInstalacaoSoftwareBasico", "time", None), ("numeroOrdemEcf", "alpha", None),
         ("cnpjEstabelecimento", "numeric", None), ("inscricaoEstadualEstabelecimento", "alpha", None),
         ("cnpjDesenvolvedora", "numeric", None), ("inscricaoEstadualDesenvolvedora", "numeric", None),
         ("inscricaoMunicipalDesenvolvedora", "numeric", None), ("denominacaoDesenvolvedora", "alpha", None),
@@ -452,7 +457,7 @@ _CAMPOS = {
         ("modeloEcf", "alpha", None), ("numeroUsuario", "numeric", None),
         ("contadorReducaoZ", "numeric", None), ("contadorOrdemOperacao", "numeric", None),
         ("contadorReinicioOperacao", "numeric", None), ("dataMovimento", "date", None),
-        ("dataEmissao", "date", None), ("horaEmissao", "numeric", None), ("valorAcumulado", "numeric", 2),
+        ("dataEmissao", "date", None), ("horaEmissao", "time", None), ("valorAcumulado", "numeric", 2),
         ("incidenciaDescontoIssqn", "alpha", None)),
     "RegistroR03": (("numeroFabricacao", "alpha", None), ("letraMfAdicional", "alpha", None),
         ("modeloEcf", "alpha", None), ("numeroUsuario", "numeric", None),
@@ -481,7 +486,7 @@ _CAMPOS = {
         ("modeloEcf", "alpha", None), ("numeroUsuario", "numeric", None), ("coo", "numeric", None),
         ("gnf", "numeric", None), ("grg", "numeric", None), ("cdc", "numeric", None),
         ("denominacao", "alpha", None), ("dataFinalEmissao", "date", None),
-        ("horaFinalEmissao", "numeric", None)),
+        ("horaFinalEmissao", "time", None)),
     "RegistroR07": (("numeroFabricacao", "alpha", None), ("letraMfAdicional", "alpha", None),
         ("modeloEcf", "alpha", None), ("numeroUsuario", "numeric", None), ("coo", "numeric", None),
         ("ccf", "numeric", None), ("gnf", "numeric", None), ("meioPagamento", "alpha", None),
@@ -489,16 +494,16 @@ _CAMPOS = {
     "RegistroC2": (("cnpjEstabelecimento", "numeric", None), ("identificadorAbastecimento", "alpha", None),
         ("numeroTanque", "alpha", None), ("numeroBomba", "alpha", None), ("numeroBico", "alpha", None),
         ("tipoCombustivel", "alpha", None), ("dataAbastecimento", "date", None),
-        ("horaAbastecimento", "numeric", None), ("encerranteInicial", "numeric", None),
+        ("horaAbastecimento", "time", None), ("encerranteInicial", "numeric", None),
         ("encerranteFinal", "numeric", None), ("statusAbastecimento", "alpha", None),
-        ("numeroFabricacaoEcf", "alpha", None), ("dataCupom", "date", None), ("horaCupom", "numeric", None),
+        ("numeroFabricacaoEcf", "alpha", None), ("dataCupom", "date", None), ("horaCupom", "time", None),
         ("cooCupom", "numeric", None), ("numeroNotaFiscal", "numeric", None), ("volume", "numeric", 3)),
     "RegistroB2": (("cnpjEstabelecimento", "numeric", None), ("numeroBomba", "alpha", None),
-        ("numeroBico", "alpha", None), ("dataSubstituicao", "date", None),
-        ("horaSubstituicao", "numeric", None), ("motivo", "alpha", None),
-        ("cnpjEmpresaSubstituicao", "numeric", None), ("cpfTecnico", "numeric", None),
-        ("lacresRemovidos", "alpha", None), ("lacresAplicados", "alpha", None),
-        ("encerranteAntes", "numeric", None), ("encerranteDepois", "numeric", None)),
+        ("numeroBico", "alpha", None), ("dataSubstituicao", "date", None), ("horaSubstituicao", "time", None),
+        ("motivo", "alpha", None), ("cnpjEmpresaSubstituicao", "numeric", None),
+        ("cpfTecnico", "numeric", None), ("lacresRemovidos", "alpha", None),
+        ("lacresAplicados", "alpha", None), ("encerranteAntes", "numeric", None),
+        ("encerranteDepois", "numeric", None)),
     "RegistroT2": (("cnpjEstabelecimento", "numeric", None), ("dataMovimento", "date", None),
         ("tipoDocumento", "alpha", None), ("serie", "alpha", None), ("primeiroBilhete", "numeric", None),
         ("ultimoBilhete", "numeric", None), ("numeroFabricacaoEcf", "alpha", None),
@@ -507,7 +512,7 @@ _CAMPOS = {
         ("valorIsentas", "numeric", 2), ("valorOutras", "numeric", 2)),
     "RegistroF2": (("cnpjOrgaoDelegacao", "numeric", None), ("cnpjEmpresaTransporte", "numeric", None),
         ("localEmissao", "numeric", None), ("numeroLinha", "numeric", None),
-        ("descricaoLinha", "alpha", None), ("dataPartida", "date", None), ("horaPartida", "numeric", None),
+        ("descricaoLinha", "alpha", None), ("dataPartida", "date", None), ("horaPartida", "time", None),
         ("tipoViagem", "numeric", None)),
     "RegistroF3": (("numeroFabricacao", "alpha", None), ("letraMfAdicional", "alpha", None),
         ("modeloEcf", "alpha", None), ("numeroUsuario", "numeric", None), ("ccf", "numeric", None),
@@ -518,10 +523,10 @@ _CAMPOS = {
         ("inscricaoMunicipal", "alpha", None), ("numeroFabricacao", "alpha", None),
         ("letraMfAdicional", "alpha", None), ("tipoEcf", "alpha", None), ("marcaEcf", "alpha", None),
         ("modeloEcf", "alpha", None), ("numeroUsuario", "numeric", None), ("ccf", "numeric", None),
-        ("coo", "numeric", None), ("dataEmissao", "date", None), ("horaEmissao", "numeric", None),
+        ("coo", "numeric", None), ("dataEmissao", "date", None), ("horaEmissao", "time", None),
         ("modalidade", "numeric", None), ("categoria", "numeric", None), ("numeroLinha", "alpha", None),
         ("pontoOrigem", "alpha", None), ("pontoDestino", "alpha", None), ("tipoServico", "numeric", None),
-        ("dataViagem", "date", None), ("horaViagem", "numeric", None), ("tipoViagem", "numeric", None),
+        ("dataViagem", "date", None), ("horaViagem", "time", None), ("tipoViagem", "numeric", None),
         ("poltrona", "numeric", None), ("plataforma", "alpha", None), ("motivoDesconto", "numeric", None),
         ("valorTarifa", "numeric", None), ("aliquotaIcms", "numeric", None), ("valorPedagio", "numeric", 2),
         ("taxaEmbarque", "numeric", 2), ("valorTotal", "numeric", 2), ("formaPagamento", "numeric", None),
@@ -533,9 +538,9 @@ _CAMPOS = {
         ("letraMfAdicional", "alpha", None), ("tipoEcf", "alpha", None), ("marcaEcf", "alpha", None),
         ("modeloEcf", "alpha", None), ("numeroUsuario", "numeric", None), ("coo", "numeric", None),
         ("gnf", "numeric", None), ("grg", "numeric", None), ("dataEmissao", "date", None),
-        ("horaEmissao", "numeric", None), ("modalidade", "numeric", None), ("categoria", "numeric", None),
+        ("horaEmissao", "time", None), ("modalidade", "numeric", None), ("categoria", "numeric", None),
         ("numeroLinha", "alpha", None), ("pontoOrigem", "alpha", None), ("pontoDestino", "alpha", None),
-        ("tipoServico", "numeric", None), ("dataViagem", "date", None), ("horaViagem", "numeric", None),
+        ("tipoServico", "numeric", None), ("dataViagem", "date", None), ("horaViagem", "time", None),
         ("tipoViagem", "numeric", None), ("poltrona", "numeric", None), ("plataforma", "alpha", None),
         ("motivoDesconto", "numeric", None), ("valorTarifa", "numeric", None), ("valorPedagio", "numeric", 2),
         ("taxaEmbarque", "numeric", 2), ("valorTotal", "numeric", 2), ("formaPagamento", "numeric", None),
@@ -745,7 +750,7 @@ class _Funcoes:
             mensuracaoEstoque, quantidadeEstoque)
 
     def RegistroE3(self, numeroFabricacaoEcf: Texto, letraMfAdicional: Texto, tipoEcf: Texto, marcaEcf: Texto,
-            modeloEcf: Texto, dataAtualizacao: Data, horaAtualizacao: Numero) -> int:
+            modeloEcf: Texto, dataAtualizacao: Data, horaAtualizacao: Hora) -> int:
         """Grava o registro E3. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 
@@ -1041,7 +1046,7 @@ class _Funcoes:
 
     def RegistroR01(self, numeroFabricacao: Texto, letraMfAdicional: Texto, tipoEcf: Texto, marcaEcf: Texto,
             modeloEcf: Texto, versaoSoftwareBasico: Texto, dataInstalacaoSoftwareBasico: Data,
-            horaInstalacaoSoftwareBasico: Numero, numeroOrdemEcf: Texto, cnpjEstabelecimento: Numero,
+            horaInstalacaoSoftwareBasico: Hora, numeroOrdemEcf: Texto, cnpjEstabelecimento: Numero,
             inscricaoEstadualEstabelecimento: Texto, cnpjDesenvolvedora: Numero,
             inscricaoEstadualDesenvolvedora: Numero, inscricaoMunicipalDesenvolvedora: Numero,
             denominacaoDesenvolvedora: Texto, nomeComercialAplicativo: Texto, versaoAplicativo: Texto,
@@ -1091,7 +1096,7 @@ class _Funcoes:
 
     def RegistroR02(self, numeroFabricacao: Texto, letraMfAdicional: Texto, modeloEcf: Texto,
             numeroUsuario: Numero, contadorReducaoZ: Numero, contadorOrdemOperacao: Numero,
-            contadorReinicioOperacao: Numero, dataMovimento: Data, dataEmissao: Data, horaEmissao: Numero,
+            contadorReinicioOperacao: Numero, dataMovimento: Data, dataEmissao: Data, horaEmissao: Hora,
             valorAcumulado: Valor, incidenciaDescontoIssqn: Texto) -> int:
         """Grava o registro R02. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
@@ -1248,7 +1253,7 @@ class _Funcoes:
 
     def RegistroR06(self, numeroFabricacao: Texto, letraMfAdicional: Texto, modeloEcf: Texto,
             numeroUsuario: Numero, coo: Numero, gnf: Numero, grg: Numero, cdc: Numero, denominacao: Texto,
-            dataFinalEmissao: Data, horaFinalEmissao: Numero) -> int:
+            dataFinalEmissao: Data, horaFinalEmissao: Hora) -> int:
         """Grava o registro R06. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 
@@ -1303,8 +1308,8 @@ class _Funcoes:
 
     def RegistroC2(self, cnpjEstabelecimento: Numero, identificadorAbastecimento: Texto, numeroTanque: Texto,
             numeroBomba: Texto, numeroBico: Texto, tipoCombustivel: Texto, dataAbastecimento: Data,
-            horaAbastecimento: Numero, encerranteInicial: Numero, encerranteFinal: Numero,
-            statusAbastecimento: Texto, numeroFabricacaoEcf: Texto, dataCupom: Data, horaCupom: Numero,
+            horaAbastecimento: Hora, encerranteInicial: Numero, encerranteFinal: Numero,
+            statusAbastecimento: Texto, numeroFabricacaoEcf: Texto, dataCupom: Data, horaCupom: Hora,
             cooCupom: Numero, numeroNotaFiscal: Numero, volume: Valor) -> int:
         """Grava o registro C2. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
@@ -1354,7 +1359,7 @@ class _Funcoes:
             numeroNotaFiscal, volume)
 
     def RegistroB2(self, cnpjEstabelecimento: Numero, numeroBomba: Texto, numeroBico: Texto,
-            dataSubstituicao: Data, horaSubstituicao: Numero, motivo: Texto, cnpjEmpresaSubstituicao: Numero,
+            dataSubstituicao: Data, horaSubstituicao: Hora, motivo: Texto, cnpjEmpresaSubstituicao: Numero,
             cpfTecnico: Numero, lacresRemovidos: Texto, lacresAplicados: Texto, encerranteAntes: Numero,
             encerranteDepois: Numero) -> int:
         """Grava o registro B2. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
@@ -1425,7 +1430,7 @@ class _Funcoes:
             baseCalculo, aliquotaIcms, valorIcms, valorIsentas, valorOutras)
 
     def RegistroF2(self, cnpjOrgaoDelegacao: Numero, cnpjEmpresaTransporte: Numero, localEmissao: Numero,
-            numeroLinha: Numero, descricaoLinha: Texto, dataPartida: Data, horaPartida: Numero,
+            numeroLinha: Numero, descricaoLinha: Texto, dataPartida: Data, horaPartida: Hora,
             tipoViagem: Numero) -> int:
         """Grava o registro F2. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
@@ -1479,13 +1484,12 @@ class _Funcoes:
     def RegistroM2(self, cnpjEmpresaTransporte: Numero, inscricaoEstadual: Texto, inscricaoMunicipal: Texto,
             numeroFabricacao: Texto, letraMfAdicional: Texto, tipoEcf: Texto, marcaEcf: Texto,
             modeloEcf: Texto, numeroUsuario: Numero, ccf: Numero, coo: Numero, dataEmissao: Data,
-            horaEmissao: Numero, modalidade: Numero, categoria: Numero, numeroLinha: Texto,
-            pontoOrigem: Texto, pontoDestino: Texto, tipoServico: Numero, dataViagem: Data,
-            horaViagem: Numero, tipoViagem: Numero, poltrona: Numero, plataforma: Texto,
-            motivoDesconto: Numero, valorTarifa: Numero, aliquotaIcms: Numero, valorPedagio: Valor,
-            taxaEmbarque: Valor, valorTotal: Valor, formaPagamento: Numero, valorPago: Valor,
-            nomePassageiro: Texto, documentoPassageiro: Texto, numeroSac: Texto,
-            agenciaEmissora: Numero) -> int:
+            horaEmissao: Hora, modalidade: Numero, categoria: Numero, numeroLinha: Texto, pontoOrigem: Texto,
+            pontoDestino: Texto, tipoServico: Numero, dataViagem: Data, horaViagem: Hora, tipoViagem: Numero,
+            poltrona: Numero, plataforma: Texto, motivoDesconto: Numero, valorTarifa: Numero,
+            aliquotaIcms: Numero, valorPedagio: Valor, taxaEmbarque: Valor, valorTotal: Valor,
+            formaPagamento: Numero, valorPago: Valor, nomePassageiro: Texto, documentoPassageiro: Texto,
+            numeroSac: Texto, agenciaEmissora: Numero) -> int:
         """Grava o registro M2. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 
@@ -1547,12 +1551,12 @@ class _Funcoes:
     def RegistroL2(self, cnpjEmpresaTransporte: Numero, inscricaoEstadual: Texto, inscricaoMunicipal: Texto,
             numeroFabricacao: Texto, letraMfAdicional: Texto, tipoEcf: Texto, marcaEcf: Texto,
             modeloEcf: Texto, numeroUsuario: Numero, coo: Numero, gnf: Numero, grg: Numero, dataEmissao: Data,
-            horaEmissao: Numero, modalidade: Numero, categoria: Numero, numeroLinha: Texto,
-            pontoOrigem: Texto, pontoDestino: Texto, tipoServico: Numero, dataViagem: Data,
-            horaViagem: Numero, tipoViagem: Numero, poltrona: Numero, plataforma: Texto,
-            motivoDesconto: Numero, valorTarifa: Numero, valorPedagio: Valor, taxaEmbarque: Valor,
-            valorTotal: Valor, formaPagamento: Numero, valorPago: Valor, nomePassageiro: Texto,
-            documentoPassageiro: Texto, numeroSac: Texto, agenciaEmissora: Numero) -> int:
+            horaEmissao: Hora, modalidade: Numero, categoria: Numero, numeroLinha: Texto, pontoOrigem: Texto,
+            pontoDestino: Texto, tipoServico: Numero, dataViagem: Data, horaViagem: Hora, tipoViagem: Numero,
+            poltrona: Numero, plataforma: Texto, motivoDesconto: Numero, valorTarifa: Numero,
+            valorPedagio: Valor, taxaEmbarque: Valor, valorTotal: Valor, formaPagamento: Numero,
+            valorPago: Valor, nomePassageiro: Texto, documentoPassageiro: Texto, numeroSac: Texto,
+            agenciaEmissora: Numero) -> int:
         """Grava o registro L2. Devolve 0 quando o registro foi gravado e -1 quando foi recusado, quando a linha
         não pôde ser gravada ou sem sessão aberta; UltimoRegistro_ZELTRA diz por quê.
 

@@ -1,6 +1,7 @@
 """Tests of the object layer of the installed zeltragen package: the session
 opened and closed by with, ErroZeltra carrying the library's account, keyword
-arguments, numbers in numeric fields and str written as Windows-1252.
+arguments, numbers, dates and times in their fields and str written as
+Windows-1252.
 
     python -m unittest test_zeltragen     (with the package installed)
 """
@@ -106,6 +107,14 @@ class SessionTest(unittest.TestCase):
                 self.assertEqual(sessao.RegistroA2(datetime.date(2011, 8, 28), "Dinheiro", "1", value), 0, value)
         self.assertEqual(self.written(), b"".join(a2_line(b"20110828", b"Dinheiro", b"1", digits)
                                                   for _, digits in accepted))
+
+    def test_a_time_field_takes_datetime_time(self):
+        with zeltragen.Sessao(self.folder, self.folder) as sessao:
+            self.assertEqual(sessao.RegistroE1(CNPJ, "3130001234579", "123546", "Razao Social"), 0)
+            self.assertEqual(sessao.RegistroE3("BE0123456789", "", "ECF-IF", "MARCA", "MODELO",
+                                               dataAtualizacao=datetime.date(2011, 8, 28),
+                                               horaAtualizacao=datetime.time(9, 5, 7)), 0, sessao.ultimo_registro())
+        self.assertTrue(self.written().endswith(b"20110828090507\r\n"), self.written())
 
     def test_values_that_cannot_be_passed_exactly_are_refused(self):
         refused = [  # (writer, arguments, exception, words of the message)
