@@ -3,6 +3,7 @@
 #include <fstream>
 #include <vector>
 
+#include "commands.h"
 #include "files.h"
 
 namespace zeltra::tool {
@@ -31,14 +32,9 @@ bool readKeyFile(std::string_view utf8Path, std::string& bytes, std::string& rea
   return true;
 }
 
-}  // namespace
-
-std::optional<assinador::PublicKey> readPublicKey(std::string_view utf8Path, std::string& reason) {
-  std::string pem;
-  if (!readKeyFile(utf8Path, pem, reason)) return std::nullopt;
-  return assinador::publicKeyFromPem(pem, reason);
-}
-
+// The private key of a key file as scripts/demo-key writes it: two lines, the
+// modulus and the private exponent, 256 hexadecimal digits each; nullopt with
+// the reason (which never quotes the key).
 std::optional<assinador::PrivateKey> readPrivateKey(std::string_view utf8Path, std::string& reason) {
   std::string text;
   if (!readKeyFile(utf8Path, text, reason)) return std::nullopt;
@@ -63,6 +59,7 @@ std::optional<assinador::PrivateKey> readPrivateKey(std::string_view utf8Path, s
   return key;
 }
 
+// Signs the file (UTF-8 path) with the key and reports on io; the exit status.
 int signRegister(std::string_view utf8Path, const assinador::PrivateKey& key, Io& io) {
   using assinador::SignOutcome;
   const assinador::SignedFile result = assinador::signFile(utf8Path, assinador::PathText::Utf8, key, true);
@@ -92,6 +89,27 @@ int signRegister(std::string_view utf8Path, const assinador::PrivateKey& key, Io
       return kProblems;
   }
   return kProblems;
+}
+
+}  // namespace
+
+std::optional<assinador::PublicKey> readPublicKey(std::string_view utf8Path, std::string& reason) {
+  std::string pem;
+  if (!readKeyFile(utf8Path, pem, reason)) return std::nullopt;
+  return assinador::publicKeyFromPem(pem, reason);
+}
+
+int assinar(const CommandLine& line, Io& io) {
+  const auto keyPath = line.options.find("--chave");
+  if (line.positional.size() != 1 || keyPath == line.options.end())
+    return usageError(io, "assinar", "uso: zeltra assinar ARQUIVO --chave chave-privada.txt");
+  std::string reason;
+  const auto key = readPrivateKey(keyPath->second, reason);
+  if (!key) {
+    io.err << "zeltra: a chave " << printable(keyPath->second) << " não serve: " << printable(reason) << '\n';
+    return kUnusable;
+  }
+  return signRegister(line.positional.front(), *key, io);
 }
 
 }  // namespace zeltra::tool

@@ -6,23 +6,20 @@
 #include <set>
 #include <vector>
 
+#include "blocks.h"
+#include "engine/blocks.h"
 #include "engine/fields.h"
-#include "engine/record_types.h"
-#include "files.h"
+#include "line_reader.h"
+#include "platform/ascii.h"
 #include "platform/cp1252.h"
 #include "records/record_index.h"
 #include "reference.h"
-#include "state_registration.h"
 
 namespace zeltra::tool {
 
 namespace {
 
-constexpr std::string_view kSignaturePrefix = "EAD";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Bytes of a line kept for its checks; the longest record is far shorter, so
-// a longer line is only counted and scanned for bad bytes.
-constexpr std::size_t kKeptBytes = 4096;
 // Records every finished file holds, with why.
 struct RequiredRecord {
   std::string_view code;
@@ -32,137 +29,6 @@ constexpr RequiredRecord kRequiredRecords[] = {
     {"U1", "a identificação do estabelecimento, último registro do arquivo"},
 };
 
-// One line of the file as read: its text without the line end (at most
-// kKeptBytes of it), and how it ended.
-struct RegisterLine {
-  std::size_t number = 0;
-  std::string_view text;     // without CR LF; only the first kKeptBytes of a longer line
-  std::size_t length = 0;    // of the whole text
-  bool cr = false;           // the text was followed by CR
-  bool lf = false;           // ... and by LF
-  bool last = false;         // the file's last line
-  std::size_t badLater = 0;  // control or unassigned bytes past the kept text
-};
-
-// Bytes that Windows-1252 leaves unassigned.
-bool isUnassignedByte(unsigned char byte) {
-  return byte >= 0x80 && byte < 0xA0 && zg::cp1252_detail::kHighControls[byte - 0x80] == 0;
-}
-bool isBadByte(unsigned char byte) { return byte < 0x20 || isUnassignedByte(byte); }
-
-// Reads the file line by line through a buffer of fixed size, one line ahead,
-// so that a line is handed out knowing whether it is the last. When given an
-// MD5, it digests every byte of the file but those of its last line: the
-// bytes an EAD line at the end signs.
-class LineReader {
- public:
-  LineReader(std::istream& in, assinador::Md5* digest) : in_(in), digest_(digest) {}
-
-  bool next(RegisterLine& line) {
-    if (!started_) {
-      started_ = true;
-      haveAhead_ = readLine(ahead_);
-    }
-    if (!haveAhead_) return false;
-    std::swap(current_, ahead_);
-    haveAhead_ = readLine(ahead_);
-    line.number = ++number_;
-    line.lf = current_.lf;
-    line.last = !haveAhead_;
-    line.badLater = current_.badLater;
-    line.cr = current_.length > 0 && current_.lastByte == '\r';
-    line.length = current_.length - (line.cr ? 1 : 0);
-    line.text = std::string_view(current_.kept).substr(0, std::min(line.length, kKeptBytes));
-    return true;
-  }
-
- private:
-  struct Raw {
-    std::string kept;  // the first bytes of the line, CR included
-    std::size_t length = 0;
-    char lastByte = 0;
-    bool lf = false;
-    bool digested = false;  // its bytes went to the digest already
-    std::size_t badLater = 0;
-  };
-
-  bool fill() {
-    if (at_ < size_) return true;
-    if (!in_.good()) return false;
-    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    size_ = static_cast<std::size_t>(in_.gcount());
-    at_ = 0;
-    return size_ > 0;
-  }
-
-  void digest(std::string_view bytes) {
-    if (digest_ != nullptr) digest_->add(bytes);
-  }
-
-  // The next line; false at the end of the input. Its first byte shows that
-  // the line handed out before is not the last one: that one is digested now.
-  bool readLine(Raw& raw) {
-    if (!fill()) return false;
-    if (!current_.digested) {
-      digest(current_.kept);
-      if (current_.lf) digest("\n");
-      current_.digested = true;
-    }
-    raw.kept.clear();
-    raw.length = 0;
-    raw.lf = false;
-    raw.digested = false;
-    raw.badLater = 0;
-    while (fill()) {
-      const char* start = buffer_.data() + at_;
-      const char* end = buffer_.data() + size_;
-      const char* newline = std::find(start, end, '\n');
-      const std::string_view piece(start, static_cast<std::size_t>(newline - start));
-      if (!piece.empty()) {
-        // Room for the kept text and its CR; a longer line cannot be an EAD
-        // line: it is digested as it comes and only its head is kept.
-        const std::size_t room = kKeptBytes + 1 - std::min(raw.kept.size(), kKeptBytes + 1);
-        if (piece.size() > room && !raw.digested) {
-          digest(raw.kept);
-          raw.digested = true;
-        }
-        raw.kept += piece.substr(0, room);
-        if (raw.digested) digest(piece);
-        for (std::size_t i = raw.length < kKeptBytes ? kKeptBytes - raw.length : 0; i < piece.size(); ++i)
-          if (isBadByte(static_cast<unsigned char>(piece[i]))) ++raw.badLater;
-        raw.length += piece.size();
-        raw.lastByte = piece.back();
-      }
-      at_ += piece.size();
-      if (newline != end) {
-        ++at_;
-        raw.lf = true;
-        if (raw.digested) digest("\n");
-        break;
-      }
-    }
-    // A CR that ends a long line is its line end, not a bad byte.
-    if (raw.length > kKeptBytes && raw.lastByte == '\r') --raw.badLater;
-    return true;
-  }
-
-  std::istream& in_;
-  assinador::Md5* digest_;
-  std::vector<char> buffer_ = std::vector<char>(65536);
-  std::size_t at_ = 0, size_ = 0;
-  bool started_ = false, haveAhead_ = false;
-  Raw current_{{}, 0, 0, false, true, 0}, ahead_;
-  std::size_t number_ = 0;
-};
-
-// The layout of a line's record code: three-character codes first (R01..R07), then two.
-const zg::RecordLayout* layoutOf(std::string_view text) {
-  for (const std::size_t length : {std::size_t{3}, std::size_t{2}})
-    if (text.size() >= length)
-      if (const zg::RecordLayout* layout = zg::findRecordLayout(text.substr(0, length))) return layout;
-  return nullptr;
-}
-
 // How much of a line with an unknown code is its code: three characters when
 // a three-character code begins with the same two, else two.
 std::size_t unknownCodeLength(std::string_view text) {
@@ -171,81 +37,12 @@ std::size_t unknownCodeLength(std::string_view text) {
   return 2;
 }
 
-bool isSignatureLine(std::string_view text) { return text.starts_with(kSignaturePrefix); }
-
-// Where, from `from` on, two bytes are a letter in UTF-8 (npos when nowhere):
-// U+00C0..U+017F (the Latin-1 letters and Latin Extended-A) and the ordinals
-// ª and º. In Windows-1252 they read "Ã£", "Ã©", "Âº": never Portuguese text.
-std::size_t utf8LetterAt(std::string_view text, std::size_t from) {
-  for (std::size_t at = from; at + 1 < text.size(); ++at) {
-    const auto lead = static_cast<unsigned char>(text[at]), next = static_cast<unsigned char>(text[at + 1]);
-    const bool continuation = next >= 0x80 && next <= 0xBF;
-    if ((continuation && lead >= 0xC3 && lead <= 0xC5) || (lead == 0xC2 && (next == 0xAA || next == 0xBA))) return at;
-  }
-  return std::string_view::npos;
-}
-
-std::string hexByte(unsigned char byte) {
-  constexpr char kDigits[] = "0123456789ABCDEF";
-  return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
-}
-
-bool allDigits(std::string_view value) {
-  return std::all_of(value.begin(), value.end(),
-                     [](char ch) { return zg::isDigitChar(static_cast<unsigned char>(ch)); });
-}
-
 // A text that is valid UTF-8 with at least one character of two or more
 // bytes, converted to Windows-1252; nullopt for anything else.
 std::optional<std::string> fromUtf8Text(std::string_view text) {
   if (std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
     return std::nullopt;
   return zg::fromUtf8(text);
-}
-
-// A record that begins its block: a header, or a free record, which is a block
-// of its own (U1).
-bool opensBlock(RecordRole role) { return role == RecordRole::Header || role == RecordRole::Free; }
-
-// The prescribed order of the record types, seen as blocks: the block letters
-// in the order their first record type takes in the table, and each block's
-// opening record and trailer, as the record list gives their roles.
-class BlockPlan {
- public:
-  struct Block {
-    char letter;
-    std::string_view header;   // empty when the block has none
-    std::string_view trailer;  // empty when the block has none
-  };
-
-  BlockPlan() {
-    for (int row = 1; row < zg::RecordTypeTable::kRows; ++row) {
-      const std::string_view code = zg::RecordTypeTable::orderedCode(row);
-      if (blocks_.empty() || blocks_.back().letter != code.front()) blocks_.push_back({code.front(), {}, {}});
-      if (opensBlock(recordRole(code))) blocks_.back().header = code;
-      if (recordRole(code) == RecordRole::Trailer) blocks_.back().trailer = code;
-    }
-  }
-
-  std::size_t blockOf(std::string_view code) const {
-    for (std::size_t i = 0; i < blocks_.size(); ++i)
-      if (blocks_[i].letter == code.front()) return i;
-    return blocks_.size();
-  }
-  const Block& block(std::size_t i) const { return blocks_[i]; }
-  std::string orderText() const {
-    std::string text;
-    for (const Block& block : blocks_) (text += text.empty() ? "" : ", ") += block.letter;
-    return text;
-  }
-
- private:
-  std::vector<Block> blocks_;
-};
-
-const BlockPlan& blockPlan() {
-  static const BlockPlan plan;
-  return plan;
 }
 
 class Verifier {
@@ -484,7 +281,7 @@ class Verifier {
     for (const FieldSpan& span : spans) {
       if (span.layout == nullptr) continue;
       const std::string_view value = line.text.substr(span.first - 1, span.layout->width);
-      if (span.layout->kind != zg::FieldKind::Alpha && !allDigits(value)) {
+      if (span.layout->kind != zg::FieldKind::Alpha && !zg::allDigits(value)) {
         add(line, span, "campo numérico com caractere que não é dígito: " + shown(value));
         continue;
       }
@@ -497,7 +294,7 @@ class Verifier {
       for (const zg::CheckLayout& check : layout.checks) {
         if (check.field != span.index) continue;
         checked = true;
-        if (!check.valid(value)) add(line, span, checkMessage(check) + ": " + shown(value));
+        if (!check.valid(value)) add(line, span, checkMessage(check.message) + ": " + shown(value));
       }
       if (!checked && span.layout->kind == zg::FieldKind::Date && !zg::isValidFileDate(value))
         add(line, span, "data inválida (AAAAMMDD): " + shown(value));
@@ -506,18 +303,17 @@ class Verifier {
 
   void checkOrder(const RegisterLine& line, const zg::RecordLayout& layout, const std::vector<FieldSpan>& spans,
                   bool wholeLine) {
-    const BlockPlan& plan = blockPlan();
     const std::string code(layout.code);
-    const std::size_t block = plan.blockOf(code);
+    const std::size_t block = zg::blockIndexOf(code);
     const RecordRole role = recordRole(code);
-    const BlockPlan::Block& own = plan.block(block);
+    const zg::Block& own = zg::kBlocks[block];
     const FieldSpan& codeSpan = spans.front();
     const std::string letter(1, own.letter);
 
     if (current_ && block < *current_) {
       add(line, codeSpan,
           "registro " + code + " do bloco " + letter + " fora de ordem: vem depois do bloco " +
-              std::string(1, plan.block(*current_).letter) + " (ordem dos blocos: " + plan.orderText() + ")");
+              std::string(1, zg::kBlocks[*current_].letter) + " (ordem dos blocos: " + blockOrderText() + ")");
       return;
     }
     if (!current_ || block > *current_) {
@@ -525,9 +321,9 @@ class Verifier {
       current_ = block;
       counts_.clear();
       phase_ = role;
-      if (!own.header.empty() && !opensBlock(role))
-        add(line, codeSpan, "o bloco " + letter + " começa sem o registro de abertura " + std::string(own.header));
-    } else if (opensBlock(role)) {
+      if (!own.opening.empty() && !zg::opensBlock(role))
+        add(line, codeSpan, "o bloco " + letter + " começa sem o registro de abertura " + std::string(own.opening));
+    } else if (zg::opensBlock(role)) {
       add(line, codeSpan, "registro de abertura " + code + " fora do início do bloco " + letter);
     } else if (phase_ == RecordRole::Trailer) {
       add(line, codeSpan,
@@ -544,7 +340,7 @@ class Verifier {
     for (std::size_t i = 0; i < layout.countedCodes.size(); ++i) {
       const FieldSpan& span = spans[firstCount + i + 1];
       const std::string_view value = line.text.substr(span.first - 1, span.layout->width);
-      if (!allDigits(value)) continue;  // reported as a numeric field already
+      if (!zg::allDigits(value)) continue;  // reported as a numeric field already
       const std::string counted(layout.countedCodes[i]);
       const std::size_t found = counts_[counted];
       if (std::stoull(std::string(value)) != found)
@@ -558,7 +354,7 @@ class Verifier {
   // The problem belongs to a line already reported, so it goes out at once.
   void closeBlock() {
     if (!current_) return;
-    const BlockPlan::Block& block = blockPlan().block(*current_);
+    const zg::Block& block = zg::kBlocks[*current_];
     if (!block.trailer.empty() && phase_ != RecordRole::Trailer)
       emit({lastLineOfBlock_,
             false,
@@ -586,106 +382,9 @@ class Verifier {
 
 }  // namespace
 
-std::string shown(std::string_view value) {
-  std::string visible;
-  for (const char ch : value.substr(0, kMostShownCharacters)) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte < 0x20 || byte == 0x7F)
-      visible += "\\x" + hexByte(byte).substr(2);
-    else
-      visible += ch;
-  }
-  std::string text = "\"" + zg::toUtf8(visible) + "\"";
-  if (value.size() > kMostShownCharacters) text += "… (" + std::to_string(value.size()) + " caracteres)";
-  return text;
-}
-
 VerifySummary verifyRegister(std::istream& in, const VerifyOptions& options,
                              const std::function<void(const Problem&)>& report) {
   return Verifier(options, report).run(in);
-}
-
-std::string describe(const Problem& problem) {
-  std::string text;
-  if (problem.line != 0) {
-    text = "linha " + std::to_string(problem.line);
-    if (problem.field != 0) text += ", campo " + twoDigits(problem.field);
-    if (problem.first != 0)
-      text += problem.first == problem.last
-                  ? ", posição " + std::to_string(problem.first)
-                  : ", posições " + std::to_string(problem.first) + "-" + std::to_string(problem.last);
-    if (!problem.description.empty()) text += " (" + problem.description + ")";
-    text += ": ";
-  } else if (problem.atEnd) {
-    text = "fim do arquivo: ";
-  }
-  if (problem.information) text += "informação: ";
-  return text + problem.message;
-}
-
-std::string blockOrderText() { return blockPlan().orderText(); }
-
-std::string trailerCountsText() {
-  std::string text;
-  for (int row = 1; row < zg::RecordTypeTable::kRows; ++row) {
-    const zg::RecordLayout* layout = zg::findRecordLayout(zg::RecordTypeTable::orderedCode(row));
-    if (layout == nullptr || layout->countedCodes.empty()) continue;
-    (text += text.empty() ? "" : "; ") += std::string(layout->code) + ": ";
-    for (std::size_t i = 0; i < layout->countedCodes.size(); ++i)
-      (text += i == 0 ? "" : " e ") += layout->countedCodes[i];
-  }
-  return text;
-}
-
-std::size_t explainRegister(std::istream& in, std::size_t onlyLine, std::ostream& out, std::string_view state) {
-  LineReader reader(in, nullptr);
-  RegisterLine line;
-  std::size_t lines = 0;
-  while (reader.next(line)) {
-    lines = line.number;
-    if (onlyLine != 0 && line.number != onlyLine) continue;
-    const std::string head = "linha " + std::to_string(line.number) + ": ";
-    const std::string length = std::to_string(line.length) + " caracteres";
-    if (isSignatureLine(line.text)) {
-      out << head << "assinatura EAD, " << length << '\n';
-      continue;
-    }
-    const zg::RecordLayout* layout = layoutOf(line.text);
-    if (layout == nullptr) {
-      out << head << "código de registro desconhecido, " << length << ": " << shown(line.text) << '\n';
-      continue;
-    }
-    out << head << "registro " << layout->code << ", " << length;
-    if (line.length != layout->lineLength()) out << " (o registro tem " << layout->lineLength() << ")";
-    out << '\n';
-    for (const FieldSpan& span : spansOf(*layout)) {
-      std::string positions = std::to_string(span.first) + "-" + std::to_string(span.last);
-      positions.resize(std::max<std::size_t>(positions.size(), 9), ' ');
-      out << "  " << twoDigits(span.number) << "  " << positions << zg::toUtf8(span.description) << ": ";
-      if (span.first > line.text.size()) {
-        out << "(ausente)\n";
-        continue;
-      }
-      const std::size_t width = span.last - span.first + 1;
-      const std::string_view value = line.text.substr(span.first - 1, width);
-      out << shown(value) << (value.size() < width ? " (incompleto)" : "");
-      if (utf8LetterAt(value, 0) != std::string_view::npos)
-        out << " (letras gravadas em UTF-8: " << printable(zg::trimControls(value)) << ")";
-      if (!state.empty() && span.layout != nullptr && value.size() == width)
-        if (const std::string note = stateRegistrationNote(*span.layout, value, state); !note.empty())
-          out << " (" << note << ")";
-      if (span.layout != nullptr && value.size() == width)
-        if (const std::string readable = readableValue(*span.layout, value); !readable.empty())
-          out << " (" << readable << ")";
-      out << '\n';
-    }
-    if (line.length > layout->lineLength()) {
-      std::string positions = std::to_string(layout->lineLength() + 1) + "-" + std::to_string(line.length);
-      positions.resize(std::max<std::size_t>(positions.size(), 9), ' ');
-      out << "  --  " << positions << "além do último campo: " << shown(line.text.substr(layout->lineLength())) << '\n';
-    }
-  }
-  return lines;
 }
 
 }  // namespace zeltra::tool
