@@ -294,7 +294,7 @@ class Verifier {
       for (const zg::CheckLayout& check : layout.checks) {
         if (check.field != span.index) continue;
         checked = true;
-        if (!check.valid(value)) add(line, span, checkMessage(check.message) + ": " + shown(value));
+        if (!check.valid(value)) add(line, span, checkMessage(check) + ": " + shown(value));
       }
       if (!checked && span.layout->kind == zg::FieldKind::Date && !zg::isValidFileDate(value))
         add(line, span, "data inválida (AAAAMMDD): " + shown(value));
