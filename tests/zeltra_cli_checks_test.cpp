@@ -339,11 +339,13 @@ TEST_F(ZeltraCli, AFolderThatCannotBeWrittenIsRefusedBeforeAnyRecord) {
 
 #ifndef _WIN32
 TEST_F(ZeltraCli, LinesThatCouldNotBeWrittenAreNeverReportedAccepted) {
-  // No file takes more than a byte (the tool's own probe of the folder): every line's write fails, as on a full disk.
+  // No file takes a byte: every line's write fails, as on a full disk, and the
+  // tool's own probe of the folder, which writes none, passes (a byte written
+  // past the limit would end the process with SIGXFSZ).
   std::filesystem::create_directories(dir_ / "saida");
   for (const std::string command : {"gerar", "exemplo"}) {
     SCOPED_TRACE(command);
-    const FileSizeLimit full(1);
+    const FileSizeLimit full(0);
     const Outcome outcome = command == "gerar" ? zeltra({"gerar", path("saida")}, inputA2("100") + inputA2("200") + kU1)
                                                : zeltra({"exemplo", path("saida")});
     EXPECT_EQ(outcome.status, 1);

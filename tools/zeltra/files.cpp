@@ -104,15 +104,20 @@ bool prepareOutputFolder(std::string_view utf8Path, std::string& reason) {
     reason = "não foi possível criar o diretório: " + reasonText(error);
     return false;
   }
+  // The library's start refuses a folder its rights or a read-only volume
+  // close, but not one whose file system refuses new files to everyone, the
+  // super-user included (/proc): creating a file shows it. The file stays
+  // empty, so no file-size limit (and its SIGXFSZ) or full disk stops the
+  // probe itself: the library's writes meet those and report them.
   const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
   const std::filesystem::path probe = folder / (".zeltra-teste-" + std::to_string(stamp));
   errno = 0;
   std::ofstream file(probe, std::ios::binary);
   const int opened = errno;
-  const bool written = file.is_open() && (file << 'x').flush().good();
+  const bool created = file.is_open();
   file.close();
   std::filesystem::remove(probe, error);
-  if (!written) {
+  if (!created) {
     reason = "não é possível gravar nele: " +
              (opened != 0 ? reasonText(std::error_code(opened, std::generic_category())) : "falha ao gravar");
     return false;

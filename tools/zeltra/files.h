@@ -35,9 +35,9 @@ bool openRegularFile(std::ifstream& file, std::string_view utf8Path, std::string
 // Every byte of the stream; false with the reason when a read fails.
 bool readAll(std::istream& in, std::string& bytes, std::string& reason);
 
-// Makes the folder when it is missing and writes and removes a file in it, so
-// that a folder nobody can write in is found before anything is written;
-// false with the reason.
+// Makes the folder when it is missing and creates and removes an empty file
+// in it, so that a folder nobody can create files in is found before anything
+// is written; false with the reason.
 bool prepareOutputFolder(std::string_view utf8Path, std::string& reason);
 
 // A text for the terminal in UTF-8: control characters (C0, DEL and C1)
