@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console.h"
+#include "engine/blocks.h"
 #include "engine/fields.h"
 #include "engine/session.h"
 #include "files.h"
@@ -250,9 +251,10 @@ class Generation {
   }
   // A header that was not written: the other records of its block are not written either.
   void headerNotWritten(std::string_view code, std::size_t number) {
-    if (zg::findRecordLayout(code) == nullptr || recordRole(code) != RecordRole::Header) return;
-    headlessBlock_ = code.front();
-    headlessHeader_ = std::string(code);
+    const std::size_t block = zg::blockIndexOf(code);
+    if (block == zg::kBlockCount || zg::kBlocks[block].opening != code || recordRole(code) != RecordRole::Header)
+      return;
+    headlessBlock_ = block;
     headlessLine_ = number;
   }
 
@@ -284,10 +286,12 @@ class Generation {
       return false;
     }
     const std::string_view code = input.layout->code;
-    if (recordRole(code) == RecordRole::Header || code.front() != headlessBlock_) headlessBlock_ = 0;
-    if (headlessBlock_ != 0) {
-      notWritten(number, "registro " + std::string(code) + " do bloco " + std::string(1, headlessBlock_) +
-                             ", cujo registro de abertura " + headlessHeader_ + " (linha " +
+    if (recordRole(code) == RecordRole::Header || zg::blockIndexOf(code) != headlessBlock_)
+      headlessBlock_ = zg::kBlockCount;
+    if (headlessBlock_ != zg::kBlockCount) {
+      const zg::Block& block = zg::kBlocks[headlessBlock_];
+      notWritten(number, "registro " + std::string(code) + " do bloco " + std::string(1, block.letter) +
+                             ", cujo registro de abertura " + std::string(block.opening) + " (linha " +
                              std::to_string(headlessLine_) + ") não foi gravado");
       return false;
     }
@@ -359,9 +363,8 @@ class Generation {
   std::size_t nextLongLine_ = 0;
   std::vector<std::size_t> windows1252Lines_;
   std::size_t utf8Count_ = 0, windows1252Count_ = 0;
-  char headlessBlock_ = 0;  // the block whose header was not written, or 0
-  std::string headlessHeader_;
-  std::size_t headlessLine_ = 0;
+  std::size_t headlessBlock_ = zg::kBlockCount;  // the block (in zg::kBlocks) whose header was not written
+  std::size_t headlessLine_ = 0;                 // the line of that header
 };
 
 }  // namespace

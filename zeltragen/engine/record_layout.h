@@ -123,14 +123,12 @@ struct CheckLayout {
   bool appendValue = true;
 };
 
-// The blanks between an error's number and its text.
-inline constexpr std::string_view kErrorNumberGap = "   ";
+// "-N   ", which opens the text of error N in the error file.
+inline std::string errorOpening(int number) { return '-' + std::to_string(number) + "   "; }
 
 // Appends the error of a failed check up to its value: "-2   CNPJ Inválido :: ".
 inline void appendCheckMessage(std::string& out, const CheckLayout& check) {
-  out += '-';
-  out += std::to_string(check.number);
-  out += kErrorNumberGap;
+  out += errorOpening(check.number);
   out += check.text;
   out += check.closing;
 }

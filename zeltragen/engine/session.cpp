@@ -17,9 +17,6 @@ constexpr int kCountTooLargeNumber = 3;
 constexpr std::string_view kCountTooLarge = "Quantidade de registros "_w;
 constexpr std::string_view kDigits = " dígitos"_w;
 
-// "-N   ", which opens the text of error N.
-std::string errorOpening(int number) { return '-' + std::to_string(number) + std::string(kErrorNumberGap); }
-
 RecordItem countTooLargeError(std::string_view code, std::string_view count, std::size_t width, std::size_t field) {
   std::string error = errorOpening(kCountTooLargeNumber);
   error += kCountTooLarge;
