@@ -7,7 +7,6 @@
 
 #include <SimpleIni.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -15,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/ascii.h"
 #include "platform/cp1252.h"
 #include "platform/platform.h"
 
@@ -97,15 +97,11 @@ int32_t run(std::string_view function, Work work) {
   }
 }
 
-bool allDigits(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-}
-
 // An INI value as the printer answers it, fitted to the answer's width, or
 // nullopt when the value is missing or does not fit.
 std::optional<std::string> grandTotal(const CSimpleIniA& ini) {
   const std::string_view value = ini.GetValue(kSection, "GrandeTotal", "");
-  if (value.empty() || value.size() > IMPFISCAL_GRANDE_TOTAL_TAMANHO || !allDigits(value)) return std::nullopt;
+  if (value.empty() || value.size() > IMPFISCAL_GRANDE_TOTAL_TAMANHO || !zg::allDigits(value)) return std::nullopt;
   return std::string(IMPFISCAL_GRANDE_TOTAL_TAMANHO - value.size(), '0') + std::string(value);
 }
 
