@@ -4,6 +4,7 @@
 // G2 (its date "05012012" has no separators), F2 (the delegating body's
 // CNPJ "123456789" fails its check digits) and P2 (tax situation "0" is not
 // one of I, N, F, T, S).
+#include <algorithm>
 #include <fstream>
 
 #include "demo_fake_view.h"
@@ -18,10 +19,21 @@ const Box kAlreadyOpen{"Atenção"_cp, BoxIcon::Error, "Erro durante chamada da 
 
 struct BlockCase {
   std::string page;
-  std::vector<std::string> written;  // record codes of the register file's lines, in order
+  std::vector<std::string> refused;  // record codes the library refuses
   std::vector<std::string> boxes;    // "open" for the already-open warning, else the rejected button
   bool closes;                       // the last button closes the session
 };
+
+// The record codes the page's buttons write, in order: every sample of the
+// page's block but the refused ones.
+std::vector<std::string> writtenCodes(const BlockCase& block) {
+  std::vector<std::string> codes;
+  for (const zeltra::samples::RecordSample& record : zeltra::samples::kRecords)
+    if (record.code.front() == block.page.back() &&
+        std::find(block.refused.begin(), block.refused.end(), record.code) == block.refused.end())
+      codes.emplace_back(record.code);
+  return codes;
+}
 
 void PrintTo(const BlockCase& block, std::ostream* out) { *out << block.page; }
 
@@ -41,10 +53,11 @@ TEST_P(DemoRecordsTest, PressingEveryRecordButtonOfThePageWritesItsBlock) {
       for (const zeltrademo::DemoButton& button : page.LeftColumn)
         if (button.Caption.rfind("Registro ", 0) == 0) press(button.Caption);
 
+  const std::vector<std::string> written = writtenCodes(block);
   const std::vector<std::string> lines = registerLines();
-  ASSERT_EQ(lines.size(), block.written.size()) << registerFile();
+  ASSERT_EQ(lines.size(), written.size()) << registerFile();
   for (std::size_t i = 0; i < lines.size(); ++i)
-    EXPECT_EQ(lines[i].substr(0, block.written[i].size()), block.written[i]) << lines[i];
+    EXPECT_EQ(lines[i].substr(0, written[i].size()), written[i]) << lines[i];
 
   std::vector<Box> expected;
   for (const std::string& box : block.boxes) expected.push_back(box == "open" ? kAlreadyOpen : rejected(box));
@@ -54,16 +67,13 @@ TEST_P(DemoRecordsTest, PressingEveryRecordButtonOfThePageWritesItsBlock) {
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, DemoRecordsTest,
-    ::testing::Values(
-        BlockCase{"Bloco A", {"A2"}, {}, false}, BlockCase{"Bloco B", {"B1", "B2", "B9"}, {}, true},
-        BlockCase{"Bloco C", {"C1", "C2", "C9"}, {}, true}, BlockCase{"Bloco D", {"D1", "D2", "D3", "D9"}, {}, true},
-        BlockCase{"Bloco E", {"E1", "E2", "E3", "E9"}, {"open"}, true},
-        BlockCase{"Bloco F", {"F1", "F3", "F9"}, {"Registro F2"}, true},
-        BlockCase{"Bloco G", {"G1", "G9"}, {"Registro G2"}, true}, BlockCase{"Bloco L", {"L1", "L2", "L9"}, {}, true},
-        BlockCase{"Bloco M", {"M1", "M2", "M9"}, {}, true}, BlockCase{"Bloco N", {"N1", "N2", "N3", "N9"}, {}, true},
-        BlockCase{"Bloco P", {"P1", "P9"}, {"Registro P2"}, true},
-        BlockCase{"Bloco R", {"R01", "R02", "R03", "R04", "R05", "R06", "R07"}, {}, true},
-        BlockCase{"Bloco T", {"T1", "T2", "T9"}, {}, true}, BlockCase{"Bloco U", {"U1"}, {}, false}),
+    ::testing::Values(BlockCase{"Bloco A", {}, {}, false}, BlockCase{"Bloco B", {}, {}, true},
+                      BlockCase{"Bloco C", {}, {}, true}, BlockCase{"Bloco D", {}, {}, true},
+                      BlockCase{"Bloco E", {}, {"open"}, true}, BlockCase{"Bloco F", {"F2"}, {"Registro F2"}, true},
+                      BlockCase{"Bloco G", {"G2"}, {"Registro G2"}, true}, BlockCase{"Bloco L", {}, {}, true},
+                      BlockCase{"Bloco M", {}, {}, true}, BlockCase{"Bloco N", {}, {}, true},
+                      BlockCase{"Bloco P", {"P2"}, {"Registro P2"}, true}, BlockCase{"Bloco R", {}, {}, true},
+                      BlockCase{"Bloco T", {}, {}, true}, BlockCase{"Bloco U", {}, {}, false}),
     [](const ::testing::TestParamInfo<BlockCase>& info) { return info.param.page.substr(6); });
 
 TEST_F(DemoTest, G2IsRejectedForItsDateAndNotCounted) {
