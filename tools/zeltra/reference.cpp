@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/fields.h"
+#include "platform/ascii.h"
 #include "platform/cp1252.h"
 #include "records/record_index.h"
 
@@ -37,15 +38,8 @@ std::string_view kindName(zg::FieldKind kind) {
   return "";
 }
 
-namespace {
-bool allDigits(std::string_view value) {
-  return !value.empty() && std::all_of(value.begin(), value.end(),
-                                       [](char ch) { return zg::isDigitChar(static_cast<unsigned char>(ch)); });
-}
-}  // namespace
-
 std::string readableValue(const zg::FieldLayout& field, std::string_view value) {
-  if (!allDigits(value)) return {};
+  if (value.empty() || !zg::allDigits(value)) return {};
   if (field.kind == zg::FieldKind::Date) {
     if (value.size() != 8 || !zg::isValidFileDate(value)) return {};
     return std::string(value.substr(6, 2)) + "/" + std::string(value.substr(4, 2)) + "/" +
@@ -81,7 +75,7 @@ std::string twoDigits(std::size_t number) { return (number < 10 ? "0" : "") + st
 
 std::string codeHint(std::string_view code) {
   std::string upper(code);
-  for (char& ch : upper) ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - ('a' - 'A') : ch);
+  for (char& ch : upper) ch = zg::asciiUpper(ch);
   return upper != code && zg::findRecordLayout(upper) != nullptr ? " (use " + upper + ")" : "";
 }
 
