@@ -48,16 +48,20 @@ TEST_F(ZeltraSignature, AssinarSignsWhatVerificarChecks) {
 
   const Outcome checked = check("assinado.txt");
   EXPECT_EQ(checked.status, 0) << checked.out;
-  EXPECT_TRUE(hasLineStarting(checked.out, "linha 47: informação: assinatura EAD conferida")) << checked.out;
-  EXPECT_NE(checked.out.find("nenhum problema (47 linhas; assinatura conferida)"), std::string::npos);
+  EXPECT_TRUE(hasLineStarting(checked.out, linha(kSignatureLine) + ": informação: assinatura EAD conferida"))
+      << checked.out;
+  EXPECT_NE(checked.out.find("nenhum problema (" + std::to_string(kSignatureLine) + " linhas; assinatura conferida)"),
+            std::string::npos);
   // The same key in its PKCS#1 form.
   writeFile(dir_ / "rsa.pem", kRsaPublicKeyPem);
   EXPECT_EQ(check("assinado.txt", "rsa.pem").status, 0);
   // Without the key the signature is told as unchecked: information, not a problem.
   const Outcome unchecked = zeltra({"verificar", path("assinado.txt")});
   EXPECT_EQ(unchecked.status, 0);
-  EXPECT_TRUE(hasLineStarting(unchecked.out, "linha 47: informação: assinatura não conferida")) << unchecked.out;
-  EXPECT_NE(unchecked.out.find("(47 linhas; assinatura não conferida)"), std::string::npos);
+  EXPECT_TRUE(hasLineStarting(unchecked.out, linha(kSignatureLine) + ": informação: assinatura não conferida"))
+      << unchecked.out;
+  EXPECT_NE(unchecked.out.find("(" + std::to_string(kSignatureLine) + " linhas; assinatura não conferida)"),
+            std::string::npos);
 
   // Signing again replaces the line: the file never carries two.
   ASSERT_EQ(sign("assinado.txt").status, 0);
@@ -81,16 +85,18 @@ TEST_F(ZeltraSignature, VerificarFindsEverySignatureThatDoesNotHold) {
     std::string file;
     std::string where;  // the problem's line, up to its message
   } cases[] = {
-      {"one data byte changed", changedByte, "linha 47, posições 4-259: a assinatura EAD não confere"},
+      {"one data byte changed", changedByte, linha(kSignatureLine) + ", posições 4-259: a assinatura EAD não confere"},
       {"signed with another key", readFile(dir_ / "outro.txt"),
-       "linha 47, posições 4-259: a assinatura EAD não confere"},
-      {"256 zeros", good + "EAD" + std::string(256, '0') + "\r\n", "linha 47, posições 4-259: a assinatura EAD não"},
+       linha(kSignatureLine) + ", posições 4-259: a assinatura EAD não confere"},
+      {"256 zeros", good + "EAD" + std::string(256, '0') + "\r\n",
+       linha(kSignatureLine) + ", posições 4-259: a assinatura EAD não"},
       {"no EAD line", good, "fim do arquivo: o arquivo não termina em uma linha de assinatura EAD"},
       {"the EAD line before the last record",
        good.substr(0, good.rfind("\r\n", good.size() - 3) + 2) + eadLine +
            good.substr(good.rfind("\r\n", good.size() - 3) + 2),
-       "linha 46, posições 1-3: a assinatura EAD só pode ser a última linha"},
-      {"a line added after signing", signedFile + "A2\r\n", "linha 47, posições 1-3: a assinatura EAD só pode"},
+       linha(kSampleLines) + ", posições 1-3: a assinatura EAD só pode ser a última linha"},
+      {"a line added after signing", signedFile + "A2\r\n",
+       linha(kSignatureLine) + ", posições 1-3: a assinatura EAD só pode"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -103,7 +109,8 @@ TEST_F(ZeltraSignature, VerificarFindsEverySignatureThatDoesNotHold) {
   writeFile(dir_ / "zeros.txt", good + "EAD" + std::string(256, '0') + "\r\n");
   const Outcome zeros = zeltra({"verificar", path("zeros.txt")});
   EXPECT_EQ(zeros.status, 1);
-  EXPECT_TRUE(hasLineStarting(zeros.out, "linha 47, posições 4-259: assinatura EAD só com zeros")) << zeros.out;
+  EXPECT_TRUE(hasLineStarting(zeros.out, linha(kSignatureLine) + ", posições 4-259: assinatura EAD só com zeros"))
+      << zeros.out;
 }
 
 TEST_F(ZeltraSignature, UnusableKeysAndFilesAreRefusedWithTheFileUntouched) {
@@ -351,10 +358,11 @@ TEST_F(ZeltraCli, LinesThatCouldNotBeWrittenAreNeverReportedAccepted) {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_NE(outcome.err.find("Erro ao tentar escrever no arquivo "), std::string::npos) << outcome.err;
     EXPECT_FALSE(hasLineStarting(outcome.out, "linha 1: registro A2 gravado")) << outcome.out;
-    EXPECT_TRUE(hasLineStarting(outcome.out, command == "gerar" ? "0 registros aceitos, 0 recusados pela biblioteca, 3 "
-                                                                  "linhas não gravadas."
-                                                                : "Registro de exemplo gravado: 0 registros aceitos, "
-                                                                  "46 recusados ou não gravados."))
+    EXPECT_TRUE(hasLineStarting(outcome.out, command == "gerar"
+                                                 ? "0 registros aceitos, 0 recusados pela biblioteca, 3 "
+                                                   "linhas não gravadas."
+                                                 : "Registro de exemplo gravado: 0 registros aceitos, " +
+                                                       std::to_string(kSampleLines) + " recusados ou não gravados."))
         << outcome.out;
     EXPECT_TRUE(hasLineStarting(outcome.out, "ATENÇÃO: ")) << outcome.out;
     EXPECT_TRUE(hasLineStarting(outcome.out, "  registro: não gravado")) << outcome.out;
@@ -451,7 +459,7 @@ TEST_F(ZeltraCli, CamposDescribesEveryFieldFromTheLayouts) {
   const Outcome all = zeltra({"campos"});
   EXPECT_EQ(all.status, 0);
   std::size_t records = 0, at = 0;
-  for (int row = 1; row <= 46; ++row) {
+  for (int row = 1; row <= static_cast<int>(zg::kRecordTypeCount); ++row) {
     const std::string head =
         std::string(row == 1 ? "" : "\n") + "Registro " + std::string(zg::RecordTypeTable::orderedCode(row)) + ":";
     const std::size_t found = all.out.find(head, at);
@@ -477,7 +485,8 @@ TEST_F(ZeltraCli, TemplatesNameTheirFieldsAndGenerateAFinishedFile) {
   writeFile(dir_ / "modelo.txt", all.out);
   const Outcome generation = zeltra({"gerar", path("saida"), path("modelo.txt")});
   EXPECT_EQ(generation.status, 0) << generation.out;
-  EXPECT_NE(generation.out.find("46 registros aceitos"), std::string::npos);
+  // The templates are the sample register's records.
+  EXPECT_NE(generation.out.find(std::to_string(kSampleLines) + " registros aceitos"), std::string::npos);
 }
 
 TEST_F(ZeltraCli, VersaoNamesTheVersion) {

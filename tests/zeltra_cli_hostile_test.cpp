@@ -86,7 +86,8 @@ TEST_F(ZeltraHostile, AnEadLineWithoutItsLineEndIsTheSignature) {
 
   const Outcome checked = check("assinado.txt");
   EXPECT_EQ(checked.status, 1) << checked.out;
-  EXPECT_TRUE(hasLineStarting(checked.out, "linha 47, posição 260: a linha de assinatura EAD não termina em CR LF"))
+  EXPECT_TRUE(hasLineStarting(checked.out,
+                              linha(kSignatureLine) + ", posição 260: a linha de assinatura EAD não termina em CR LF"))
       << checked.out;
   EXPECT_EQ(zeltra({"verificar", path("assinado.txt")}).status, 1);
 

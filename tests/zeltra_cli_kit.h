@@ -1,5 +1,6 @@
 // The zeltra command run in-process for the tests: its exit status and what
-// it wrote, a scratch folder, and the sample register it writes.
+// it wrote, a scratch folder, and the sample register it writes, with the
+// places of its records taken from the record list.
 #pragma once
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #endif
 
 #include "cli.h"
+#include "engine/record_types.h"
 #include "records/record_index.h"
 #include "testkit/testkit.h"
 
@@ -57,6 +59,39 @@ class FileSizeLimit {
 #endif
 
 inline std::string todosPath() { return std::string(ZELTRA_SAMPLES_DIR) + "/todos.txt"; }
+
+// The records of samples/todos.txt: its lines that are neither blank nor a
+// "#" comment.
+inline std::size_t todosRecordCount() {
+  std::size_t records = 0;
+  for (const std::string& line : splitLines(readFile(todosPath()), "\n")) {
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first != std::string::npos && line[first] != '#') ++records;
+  }
+  return records;
+}
+
+// The sample register ("zeltra exemplo") holds one line per record type, in
+// the order of the record list.
+inline constexpr std::size_t kSampleLines = zg::kRecordTypeCount;
+
+// The index, among the sample register's lines, of the record of a code; a
+// code the list does not have does not compile.
+consteval std::size_t sampleIndex(std::string_view code) {
+  const std::size_t index = zg::recordTypeIndex(code);
+  if (index == zg::kRecordTypeCount) throw "the record list has no such code";
+  return index;
+}
+
+// The line number (from 1) of the record of a code in the sample register.
+consteval std::size_t sampleLine(std::string_view code) { return sampleIndex(code) + 1; }
+
+// The line of a signature added to the sample register: the line after its
+// records, and so also the number of lines of the signed file.
+inline constexpr std::size_t kSignatureLine = kSampleLines + 1;
+
+// "linha N", as the reports open a line's problem.
+inline std::string linha(std::size_t number) { return "linha " + std::to_string(number); }
 
 class ZeltraCli : public LibraryTest {
  protected:

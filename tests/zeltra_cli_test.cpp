@@ -7,30 +7,40 @@
 namespace zt {
 namespace {
 
+// Records of the sample register the corruptions below change, by their index
+// among its lines.
+constexpr std::size_t kD1 = sampleIndex("D1");
+constexpr std::size_t kD3 = sampleIndex("D3");
+constexpr std::size_t kD9 = sampleIndex("D9");
+constexpr std::size_t kC1 = sampleIndex("C1");
+
 TEST_F(ZeltraCli, ExemploWritesEveryRecordTypeAndVerifiesClean) {
   const Outcome sample = zeltra({"exemplo", path("exemplo")});
   ASSERT_EQ(sample.status, 0) << sample.out << sample.err;
   const std::string registerPath = libraryPath(path("exemplo"), "ZELTRA.txt");
   EXPECT_NE(sample.out.find(registerPath), std::string::npos) << sample.out;
   EXPECT_NE(sample.out.find(libraryPath(path("exemplo"), "log.txt")), std::string::npos);
-  EXPECT_NE(sample.out.find("Total\t\t46\t0\t0\t"), std::string::npos) << "the statistics: " << sample.out;
+  EXPECT_NE(sample.out.find("Total\t\t" + std::to_string(kSampleLines) + "\t0\t0\t"), std::string::npos)
+      << "the statistics: " << sample.out;
   // Every sample value fits its field: no observation, no erro.txt.
   EXPECT_NE(sample.out.find("nenhum erro nem observação (erro.txt não criado)"), std::string::npos) << sample.out;
   EXPECT_FALSE(zt::exists(dir_ / "exemplo" / "erro.txt"));
 
   const std::string registerFile = readFile(dir_ / "exemplo" / "ZELTRA.txt");
-  EXPECT_EQ(splitLines(registerFile).size(), 46u);
+  EXPECT_EQ(splitLines(registerFile).size(), kSampleLines);
   expectEveryRecordType(registerFile);
 
   const Outcome check = zeltra({"verificar", registerPath});
   EXPECT_EQ(check.status, 0) << check.out;
-  EXPECT_NE(check.out.find("nenhum problema (46 linhas)"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("nenhum problema (" + std::to_string(kSampleLines) + " linhas)"), std::string::npos)
+      << check.out;
 }
 
 TEST_F(ZeltraCli, GerarFromTodosVerifiesClean) {
   const Outcome generation = zeltra({"gerar", path("todos"), todosPath()});
   ASSERT_EQ(generation.status, 0) << generation.out << generation.err;
-  EXPECT_NE(generation.out.find("54 registros aceitos, 0 recusados pela biblioteca, 0 linhas não gravadas"),
+  EXPECT_NE(generation.out.find(std::to_string(todosRecordCount()) +
+                                " registros aceitos, 0 recusados pela biblioteca, 0 linhas não gravadas"),
             std::string::npos)
       << generation.out;
   const std::string registerFile = readFile(dir_ / "todos" / "ZELTRA.txt");
@@ -178,24 +188,26 @@ struct Corruption {
 
 TEST_F(ZeltraCli, VerificarReportsEachCorruptionWithLineAndField) {
   const std::vector<std::string> good = splitLines(sampleRegister());
-  ASSERT_EQ(good.size(), 46u);
-  ASSERT_TRUE(good[0].starts_with("A2") && good[1].starts_with("D1") && good[4].starts_with("D9"));
+  ASSERT_EQ(good.size(), kSampleLines);
+  ASSERT_TRUE(good[0].starts_with("A2") && good[kD1].starts_with("D1") && good[kD9].starts_with("D9"));
+  ASSERT_TRUE(good[kD3].starts_with("D3") && good[kC1].starts_with("C1"));
 
   const std::vector<Corruption> cases = {
       {"a line one character short", [](auto& l) { l[0].pop_back(); }, "linha 1, campo 05, posições 37-48 (", 1},
       {"a letter in a numeric field", [](auto& l) { l[0][40] = 'X'; }, "linha 1, campo 05, posições 37-48 (", 1},
       {"a date that does not exist", [](auto& l) { l[0].replace(2, 8, "20160231"); },
        "linha 1, campo 02, posições 3-10 (", 1},
-      {"a wrong CNPJ check digit", [](auto& l) { l[1][15] = l[1][15] == '0' ? '1' : '0'; },
-       "linha 2, campo 02, posições 3-16 (", 1},
+      {"a wrong CNPJ check digit", [](auto& l) { l[kD1][15] = l[kD1][15] == '0' ? '1' : '0'; },
+       linha(sampleLine("D1")) + ", campo 02, posições 3-16 (", 1},
       {"block A after block D",
        [](auto& l) {
-         std::rotate(l.begin(), l.begin() + 1, l.begin() + 5);  // A2 moves after D9
+         std::rotate(l.begin(), l.begin() + 1, l.begin() + kD9 + 1);  // A2 moves after D9
        },
-       "linha 5, campo 01, posições 1-2 (Tipo do registro): registro A2 do bloco A fora de ordem", 1},
-      {"a trailer count that is wrong", [](auto& l) { l[4].replace(30, 6, "000002"); },
-       "linha 5, campo 04, posições 31-36 (", 1},
-      {"LF line ends", [](auto&) {}, "linha 1, posição 49: fim de linha só com LF", 46, true},
+       linha(sampleLine("D9")) + ", campo 01, posições 1-2 (Tipo do registro): registro A2 do bloco A fora de ordem",
+       1},
+      {"a trailer count that is wrong", [](auto& l) { l[kD9].replace(30, 6, "000002"); },
+       linha(sampleLine("D9")) + ", campo 04, posições 31-36 (", 1},
+      {"LF line ends", [](auto&) {}, "linha 1, posição 49: fim de linha só com LF", kSampleLines, true},
       {"an unknown record code", [](auto& l) { l[0][0] = 'X'; },
        "linha 1, campo 01, posições 1-2 (Tipo do registro): "
        "código de registro desconhecido: \"X2\"",
@@ -203,25 +215,43 @@ TEST_F(ZeltraCli, VerificarReportsEachCorruptionWithLineAndField) {
       {"a control character in an alphanumeric field", [](auto& l) { l[0][20] = '\t'; },
        "linha 1, campo 03, posições 11-35 (", 1},
       {"a byte outside Windows-1252", [](auto& l) { l[0][20] = '\x9D'; }, "linha 1, campo 03, posições 11-35 (", 1},
-      {"a block without its trailer", [](auto& l) { l.erase(l.begin() + 4); },
-       "linha 4: o bloco D termina nesta linha sem o registro de encerramento D9", 1},
-      {"a detail after the trailer", [](auto& l) { std::swap(l[3], l[4]); },
-       "linha 5, campo 01, posições 1-2 (Tipo do registro): registro D3 depois do registro de encerramento D9", 2},
+      {"a block without its trailer", [](auto& l) { l.erase(l.begin() + kD9); },
+       linha(sampleLine("D9") - 1) + ": o bloco D termina nesta linha sem o registro de encerramento D9", 1},
+      // D3 also goes missing from the trailer's count.
+      {"a detail after the trailer",
+       [](auto& l) {
+         std::rotate(l.begin() + kD3, l.begin() + kD3 + 1, l.begin() + kD9 + 1);  // D3 moves after D9
+       },
+       linha(sampleLine("D9")) +
+           ", campo 01, posições 1-2 (Tipo do registro): registro D3 depois do registro de encerramento D9",
+       2},
       // What a finished file must hold.
       {"no U1", [](auto& l) { l.pop_back(); }, "fim do arquivo: falta o registro U1", 1},
       {"a single A2 line", [](auto& l) { l.resize(1); }, "fim do arquivo: falta o registro U1", 1},
-      {"a block without its header", [](auto& l) { l.erase(l.begin() + 1); },
-       "linha 2, campo 01, posições 1-2 (Tipo do registro): o bloco D começa sem o registro de abertura D1", 1},
-      {"a second header", [](auto& l) { l.insert(l.begin() + 2, l[1]); },
-       "linha 3, campo 01, posições 1-2 (Tipo do registro): registro de abertura D1 fora do início do bloco D", 1},
-      {"a second trailer", [](auto& l) { l.insert(l.begin() + 5, l[4]); },
-       "linha 6, campo 01, posições 1-2 (Tipo do registro): registro D9 depois do registro de encerramento D9", 1},
-      {"a blank CNPJ in a header", [](auto& l) { l[1].replace(2, 14, 14, ' '); },
-       "linha 2, campo 02, posições 3-16 (CNPJ do estabelecimento usuário do ZEL-TRA): CNPJ em branco", 1},
-      {"a zero CNPJ in a header of numeric CNPJ", [](auto& l) { l[19].replace(2, 14, 14, '0'); },
-       "linha 20, campo 02, posições 3-16 (CNPJ do estabelecimento usuário do ZEL-TRA): CNPJ em branco", 1},
-      {"a zero CNPJ in a trailer", [](auto& l) { l[4].replace(2, 14, 14, '0'); },
-       "linha 5, campo 02, posições 3-16 (CNPJ do estabelecimento usuário do ZEL-TRA): CNPJ em branco", 1},
+      {"a block without its header", [](auto& l) { l.erase(l.begin() + kD1); },
+       linha(sampleLine("D1")) +
+           ", campo 01, posições 1-2 (Tipo do registro): o bloco D começa sem o registro de abertura D1",
+       1},
+      {"a second header", [](auto& l) { l.insert(l.begin() + kD1 + 1, l[kD1]); },
+       linha(sampleLine("D1") + 1) +
+           ", campo 01, posições 1-2 (Tipo do registro): registro de abertura D1 fora do início do bloco D",
+       1},
+      {"a second trailer", [](auto& l) { l.insert(l.begin() + kD9 + 1, l[kD9]); },
+       linha(sampleLine("D9") + 1) +
+           ", campo 01, posições 1-2 (Tipo do registro): registro D9 depois do registro de encerramento D9",
+       1},
+      {"a blank CNPJ in a header", [](auto& l) { l[kD1].replace(2, 14, 14, ' '); },
+       linha(sampleLine("D1")) +
+           ", campo 02, posições 3-16 (CNPJ do estabelecimento usuário do ZEL-TRA): CNPJ em branco",
+       1},
+      {"a zero CNPJ in a header of numeric CNPJ", [](auto& l) { l[kC1].replace(2, 14, 14, '0'); },
+       linha(sampleLine("C1")) +
+           ", campo 02, posições 3-16 (CNPJ do estabelecimento usuário do ZEL-TRA): CNPJ em branco",
+       1},
+      {"a zero CNPJ in a trailer", [](auto& l) { l[kD9].replace(2, 14, 14, '0'); },
+       linha(sampleLine("D9")) +
+           ", campo 02, posições 3-16 (CNPJ do estabelecimento usuário do ZEL-TRA): CNPJ em branco",
+       1},
       {"a record code in lower case", [](auto& l) { l[0][0] = 'a'; },
        "linha 1, campo 01, posições 1-2 (Tipo do registro): código de registro desconhecido: \"a2\" (use A2)", 1},
       {"a line far too long", [](auto& l) { l[0].append(100000, 'x'); },
@@ -231,7 +261,7 @@ TEST_F(ZeltraCli, VerificarReportsEachCorruptionWithLineAndField) {
        [](auto& l) {
          for (std::string& line : l) line = zg::toUtf8(line);
        },
-       "linha 3: texto em UTF-8", 1},
+       linha(sampleLine("D2")) + ": texto em UTF-8", 1},  // D2 is the first line with an accented letter
       {"the file in UTF-8 with a byte-order mark",
        [](auto& l) {
          for (std::string& line : l) line = zg::toUtf8(line);
