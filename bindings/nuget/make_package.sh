@@ -25,7 +25,8 @@ cp "$win64_dll" "$stage/runtimes/win-x64/native/ZeltraGen.dll"
 cp "$linux_so" "$stage/runtimes/linux-x64/native/libzeltragen.so"
 cp "$root/LICENSE" "$stage/LICENSE.txt"
 cp "$here/LEIAME.md" "$stage/"
-cp "$here/ZeltraGen.nuspec" "$stage/"
+# The package's manifest; nuget pack takes it by its format's extension.
+cp "$here/ZeltraGen.package.xml" "$stage/ZeltraGen.nuspec"
 # NuGet keeps its caches and settings under HOME; a throwaway one keeps the machine's untouched.
 HOME=$stage/home nuget pack "$stage/ZeltraGen.nuspec" -Version "$version" -BasePath "$stage" \
   -OutputDirectory "$outdir" -NoPackageAnalysis -NonInteractive >"$stage/pack.log" 2>&1 ||
